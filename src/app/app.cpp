@@ -1,0 +1,76 @@
+#include "app/app.h"
+
+#include "menus/localizedmenu.h"
+#include "menus/mainmenubar.h"
+#include "platform/application.h"
+#include "platform/qt/qtservices.h"
+#include "prefs/preferences.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+QAction* findAction(const QList<QAction*>& actions, const QString& name)
+{
+    for (QAction* action : actions) {
+        if (action->objectName() == name)
+            return action;
+        if (QMenu* menu = action->menu()) {
+            if (QAction* found = findAction(menu->actions(), name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+App::App(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QString::fromUtf8(Platform::kApplicationName));
+    setApplicationDisplayName(QString::fromUtf8(Platform::kApplicationName));
+    setApplicationVersion(QString::fromUtf8(Platform::kApplicationVersion));
+
+    Platform::InstallQtServices();
+    // The bar reads its titles while it is built, so the lookup comes first.
+    LocalizedMenu::InstallLookup();
+    if (QAction* about = AppAbout())
+        connect(about, &QAction::triggered, this, &App::AppAbout_Action);
+    // The window records its geometry in its close handler before the
+    // last window closes and the application quits, so saving here sees it.
+    connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
+}
+
+App* App::instance()
+{
+    return qobject_cast<App*>(QCoreApplication::instance());
+}
+
+void App::Event_Open()
+{
+    setQuitOnLastWindowClosed(true);
+    localizeAboutMenu();
+    Preferences::Raed();
+}
+
+void App::Event_Close()
+{
+    Preferences::Save();
+}
+
+bool App::AppAbout_Action()
+{
+    const QString name = applicationDisplayName();
+    QMessageBox::about(activeWindow(), tr("About %1").arg(name),
+                       QStringLiteral("<b>%1</b><br>%2").arg(name, applicationVersion()));
+    return true;
+}
+
+QAction* AppAbout()
+{
+    MainMenuBar* bar = MainMenuBar::instance();
+    return bar != nullptr ? findAction(bar->actions(), QStringLiteral("AppAbout")) : nullptr;
+}

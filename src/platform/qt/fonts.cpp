@@ -1,0 +1,38 @@
+#include "platform/qt/fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+namespace Platform {
+namespace {
+
+QFont baseFontForName(const QString& name)
+{
+    if (name == QLatin1String(kSystemFontName))
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (name == QLatin1String(kInterfaceFontName))
+        return QApplication::font();
+    if (name == QLatin1String(kFixedFontName))
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = QApplication::font();
+    font.setFamilies({name});
+    return font;
+}
+
+}  // namespace
+
+QFont FontForName(const QString& name, double points)
+{
+    QFont font = baseFontForName(name);
+    if (points > 0)
+        font.setPointSizeF(points);
+    return font;
+}
+
+bool IsFrameworkFontName(const QString& name)
+{
+    return name == QLatin1String(kSystemFontName) || name == QLatin1String(kInterfaceFontName)
+        || name == QLatin1String(kFixedFontName);
+}
+
+}  // namespace Platform

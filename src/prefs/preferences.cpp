@@ -1,0 +1,127 @@
+#include "prefs/preferences.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/keyboard.h"
+#include "prefs/leadingnumber.h"
+
+namespace Preferences {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Limits = std::numeric_limits<std::int64_t>;
+
+constexpr const char* kWindowLTWH = "WindowLTWH";
+
+std::unique_ptr<PrefsClass>& store()
+{
+    static std::unique_ptr<PrefsClass> prefs;
+    return prefs;
+}
+
+// A number, or a text that starts with one, that fits in 64 bits.
+bool holdsUsableNumber(const Json& element)
+{
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    switch (element.type()) {
+    case Json::value_t::number_integer:
+        return true;
+    case Json::value_t::number_unsigned:
+        return element.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    case Json::value_t::number_float: {
+        const double value = element.get<double>();
+        return std::isfinite(value) && std::fabs(value) < kTwoTo63;
+    }
+    case Json::value_t::string: {
+        const LeadingNumber number = ReadLeadingNumber(element.get_ref<const std::string&>());
+        return number.found && !number.saturated;
+    }
+    default:
+        return false;
+    }
+}
+
+// The window indexes four elements and cannot take sizes below zero or
+// places beyond any screen arithmetic, so anything else is no geometry.
+bool holdsUsableGeometry(const PrefsClass& prefs)
+{
+    const Variant member = prefs.Get(kWindowLTWH);
+    if (member.kind() != Variant::Kind::JsonItem || !member.jsonValue().is_array())
+        return false;
+    const Json& elements = member.jsonValue();
+    if (elements.size() < 4)
+        return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!holdsUsableNumber(elements[i]))
+            return false;
+    }
+    // The textual reader can still split a text at an inner comma.
+    const auto values = prefs.GetArrayInteger(kWindowLTWH);
+    if (values.size() < 4)
+        return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (values[i] == Limits::min() || values[i] == Limits::max())
+            return false;
+    }
+    return values[2] >= 0 && values[3] >= 0;
+}
+
+}  // namespace
+
+PrefsClass* Prefs()
+{
+    return store().get();
+}
+
+std::vector<std::int64_t>& pWindowLTWH()
+{
+    static std::vector<std::int64_t> windowLTWH;
+    return windowLTWH;
+}
+
+void Initialize(const std::string& name)
+{
+    store() = std::make_unique<PrefsClass>(name);
+}
+
+void SetDefault()
+{
+    pWindowLTWH() = {10, 50, 700, 295};
+}
+
+void Raed()
+{
+    Initialize(Platform::kApplicationName);
+    PrefsClass& prefs = *Prefs();
+    // Option is read first and Command only while Option is down.
+    if (Platform::AsyncOptionKey() && Platform::AsyncCommandKey()) {
+        prefs.Remove();
+        SetDefault();
+    }
+    if (!prefs.Load())
+        SetDefault();
+    if (!prefs.Has(kWindowLTWH))
+        return;
+    if (holdsUsableGeometry(prefs)) {
+        pWindowLTWH() = prefs.GetArrayInteger(kWindowLTWH);
+        return;
+    }
+    // Unusable geometry is treated like an unreadable file: the window keeps
+    // its designed place, and the next save writes a sound member.
+    prefs.Unset(kWindowLTWH);
+    SetDefault();
+}
+
+void Save()
+{
+    PrefsClass* prefs = Prefs();
+    if (!prefs)
+        return;
+    prefs->Set(kWindowLTWH, pWindowLTWH());
+    prefs->Save();
+}
+
+}  // namespace Preferences

@@ -1,0 +1,58 @@
+#include "text/codepoint.h"
+
+#include "text/utf8.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace Codepoint {
+namespace {
+
+constexpr std::int64_t kBeyondUnicode = 0x110000;
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Reads the leading run of hexadecimal digits. Past U+10FFFF the exact value
+// no longer matters (it is not a character), so it saturates rather than
+// overflowing on a long run.
+std::int64_t leadingHexValue(const std::string& text)
+{
+    std::int64_t value = 0;
+    for (const char c : text) {
+        const int digit = hexDigitValue(c);
+        if (digit < 0)
+            break;
+        value = value * 16 + digit;
+        if (value >= kBeyondUnicode)
+            value = kBeyondUnicode;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string CharacterToCodepoint(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof digits, "%04X",
+                                     static_cast<unsigned>(Utf8::firstCodePoint(text)));
+    return std::string(digits, static_cast<std::size_t>(length));
+}
+
+std::string CodepointToCharacter(const std::string& codepointText)
+{
+    return Utf8::encode(leadingHexValue(codepointText));
+}
+
+}  // namespace Codepoint

@@ -1,0 +1,53 @@
+#include "text/utf8.h"
+
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+namespace Utf8 {
+namespace {
+
+constexpr std::int32_t kReplacementCharacter = 0xFFFD;
+
+bool isContinuationByte(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::size_t byteOffsetOfCharacters(std::string_view text, std::int64_t count)
+{
+    std::size_t offset = 0;
+    for (std::int64_t character = 0; character < count && offset < text.size(); ++character) {
+        ++offset;
+        while (offset < text.size() && isContinuationByte(static_cast<unsigned char>(text[offset])))
+            ++offset;
+    }
+    return offset;
+}
+
+std::int32_t firstCodePoint(std::string_view text)
+{
+    if (text.empty())
+        return -1;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), 4));
+    std::int32_t index = 0;
+    UChar32 codePoint = 0;
+    U8_NEXT(bytes, index, length, codePoint);
+    return codePoint < 0 ? kReplacementCharacter : codePoint;
+}
+
+std::string encode(std::int64_t codePoint)
+{
+    const bool scalar = codePoint >= 0 && codePoint <= 0x10FFFF
+        && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+    const auto value = static_cast<UChar32>(scalar ? codePoint : kReplacementCharacter);
+    std::uint8_t buffer[U8_MAX_LENGTH];
+    std::int32_t length = 0;
+    U8_APPEND_UNSAFE(buffer, length, value);
+    return std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+}
+
+}  // namespace Utf8

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Character (code point) arithmetic on UTF-8 text.
+namespace Utf8 {
+
+// Returns the byte length of the first count characters of text, clamped to
+// 0 and to the whole text; a byte that is not a continuation byte starts a
+// character, so ill-formed text is still counted safely.
+std::size_t byteOffsetOfCharacters(std::string_view text, std::int64_t count);
+
+// Returns the first code point of text, U+FFFD when its first sequence is
+// ill-formed, or -1 for empty text.
+std::int32_t firstCodePoint(std::string_view text);
+
+// Returns the UTF-8 encoding of a Unicode scalar value; anything else
+// (a surrogate, a negative value or one above U+10FFFF) encodes U+FFFD.
+std::string encode(std::int64_t codePoint);
+
+}  // namespace Utf8

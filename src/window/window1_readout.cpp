@@ -1,0 +1,68 @@
+#include "window/window1.h"
+
+#include "platform/qt/readoutfield.h"
+#include "text/codepoint.h"
+#include "textarea/mytextarea.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Returns how many bytes the UTF-8 character starting with lead takes; a
+// stray continuation or invalid byte counts as one, so no input stalls.
+std::size_t utf8Length(unsigned char lead)
+{
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    if (lead >= 0xE0)
+        return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC2)
+        return 2;
+    return 1;
+}
+
+// Returns the code-point texts of every character of text joined by single
+// spaces. One pass over the bytes keeps long selections linear; picking the
+// n-th character afresh each time would rescan the text for every n.
+std::string readoutLine(const std::string& text)
+{
+    std::string line;
+    line.reserve(text.size() * 5);
+    std::string character;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = std::min(utf8Length(static_cast<unsigned char>(text[at])),
+                                             text.size() - at);
+        character.assign(text, at, length);
+        if (at > 0)
+            line += ' ';
+        line += Codepoint::CharacterToCodepoint(character);
+        at += length;
+    }
+    return line;
+}
+
+// Shows the code points of area's selection in field, from the first one.
+void showReadout(myTextArea* area, Platform::ReadoutField* field)
+{
+    if (area->SelLength() <= 0) {
+        field->setText(std::string());
+        return;
+    }
+    const std::string line = readoutLine(area->SelText());
+    field->setScrollPosition(0);
+    field->setScrollPositionX(0);
+    field->setText(line);
+}
+
+}  // namespace
+
+void Window1::EditField1_SelChange(myTextArea* area)
+{
+    showReadout(area, mEditField3);
+}
+
+void Window1::EditField2_SelChange(myTextArea* area)
+{
+    showReadout(area, mEditField4);
+}

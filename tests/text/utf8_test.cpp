@@ -1,0 +1,50 @@
+#include "text/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+TEST(Utf8Test, CharacterCountsBecomeByteOffsetsClampedToTheText)
+{
+    struct Case {
+        std::string text;
+        std::int64_t characters;
+        std::size_t expected;
+    };
+    const std::string e = "\xC3\xA9";                 // U+00E9, two bytes
+    const std::string grinning = "\xF0\x9F\x98\x80";  // U+1F600, four bytes
+    const Case cases[] = {
+        {"abc", 0, 0},
+        {"abc", 2, 2},
+        {"abc", 3, 3},
+        {"abc", 4, 3},
+        {"abc", INT64_MAX, 3},
+        {"abc", -1, 0},
+        {"", 1, 0},
+        {e + e + "a", 2, 4},
+        {grinning + "a", 1, 4},
+        {"\x80\x80" "a", 1, 2},        // a run of stray continuation bytes counts as one character
+        {"\xFF" "a", 1, 1},            // an invalid lead byte counts as one character
+        {"\xE3\x81", 1, 2},            // a truncated sequence ends with the text
+    };
+    for (const auto& [text, characters, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(text) << " " << characters);
+        EXPECT_EQ(Utf8::byteOffsetOfCharacters(text, characters), expected);
+    }
+}
+
+TEST(Utf8Test, EncodeGivesReplacementCharacterForNonScalarValues)
+{
+    const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
+    EXPECT_EQ(Utf8::encode(0x41), "A");
+    EXPECT_EQ(Utf8::encode(0), std::string(1, '\0'));
+    EXPECT_EQ(Utf8::encode(0xD7FF), "\xED\x9F\xBF");
+    EXPECT_EQ(Utf8::encode(0xE000), "\xEE\x80\x80");
+    for (const std::int64_t value : {std::int64_t{-1}, std::int64_t{0xD800}, std::int64_t{0xDFFF}, std::int64_t{0x110000}, INT64_MAX, INT64_MIN})
+        EXPECT_EQ(Utf8::encode(value), replacement) << value;
+}
+
+}  // namespace
