@@ -65,8 +65,7 @@ void myTextArea::SetSystemFont(double size)
 
 double myTextArea::GetFontSize()
 {
-    const double points = font().pointSizeF();
-    return points > 0 ? points : QFontInfo(font()).pointSizeF();
+    return Platform::FontSize(font());
 }
 
 void myTextArea::SetFixedPitchFont(double size)

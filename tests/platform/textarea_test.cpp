@@ -301,7 +301,7 @@ void TextAreaTest::frameworkFontNamesReadBack()
     mArea->setTextSize(14);
     QCOMPARE(mArea->textFont(), QStringLiteral("Courier"));
     QCOMPARE(mArea->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-    QCOMPARE(mArea->font().pointSizeF(), 14.0);
+    QCOMPARE(Platform::FontSize(mArea->font()), 14.0);
 
     QCOMPARE(Platform::FontForName(QStringLiteral("Lucida Grande"), 12).family(), QApplication::font().family());
     QCOMPARE(Platform::FontForName(QStringLiteral("DejaVu Serif"), 9).families().value(0),

@@ -1,3 +1,4 @@
+#include "platform/qt/fonts.h"
 #include "platform/qt/longlinelayout.h"
 #include "platform/qt/readoutfield.h"
 
@@ -250,7 +251,7 @@ void ReadoutFieldTest::usesTheFrameworkFontNames()
     mField->setTextSize(14);
     QCOMPARE(mField->textFont(), QString("Courier"));
     QCOMPARE(mField->textSize(), 14.0);
-    QCOMPARE(mField->font().pointSizeF(), 14.0);
+    QCOMPARE(Platform::FontSize(mField->font()), 14.0);
     QVERIFY(QFontInfo(mField->font()).fixedPitch());
 }
 

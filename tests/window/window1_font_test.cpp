@@ -1,5 +1,6 @@
 #include "window/window1.h"
 
+#include "platform/qt/fonts.h"
 #include "platform/qt/readoutfield.h"
 #include "platform/qt/textarea.h"
 #include "prefs/preferences.h"
@@ -93,7 +94,7 @@ void Window1FontTest::choiceDressesBothLargeAreasOnly()
     for (myTextArea* area : {mWindow->EditField1(), mWindow->EditField2()}) {
         QCOMPARE(area->textFont(), chosen);
         QCOMPARE(area->textSize(), 64.0);
-        QCOMPARE(area->font().pointSizeF(), 64.0);
+        QCOMPARE(Platform::FontSize(area->font()), 64.0);
     }
     if (rows.last() >= 2)
         QCOMPARE(mWindow->EditField1()->font().family(), chosen);

@@ -1,9 +1,13 @@
 #include "window/window1.h"
 
+#include "menus/mainmenubar.h"
 #include "platform/qt/readoutfield.h"
 #include "prefs/preferences.h"
 #include "textarea/mytextarea.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +27,7 @@ private slots:
     void readsTheSelection();
     void readoutsAreIndependent();
     void longSelectionIsShownWholeFromItsStart();
+    void editMenuSelectsAndCopiesTheReadout();
 
 private:
     myTextArea* area(int number) const;
@@ -159,6 +164,25 @@ void Window1ReadoutTest::longSelectionIsShownWholeFromItsStart()
     QCOMPARE(field->Text(), expected);
     QCOMPARE(field->ScrollPositionX(), 0);
     QCOMPARE(field->ScrollPosition(), 0);
+}
+
+void Window1ReadoutTest::editMenuSelectsAndCopiesTheReadout()
+{
+    mWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+    mWindow->EditField1()->setText("AB");
+    mWindow->EditField1()->setSelStart(0);
+    mWindow->EditField1()->setSelLength(2);
+    mWindow->EditField3()->setFocus();
+    QTRY_VERIFY(mWindow->EditField3()->hasFocus());
+    QGuiApplication::clipboard()->clear();
+
+    for (const char* item : {"EditSelectAll", "EditCopy"}) {
+        auto* action = MainMenuBar::instance()->findChild<QAction*>(QString::fromLatin1(item));
+        QVERIFY2(action != nullptr, item);
+        action->trigger();
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("0041 0042"));
 }
 
 QTEST_MAIN(Window1ReadoutTest)

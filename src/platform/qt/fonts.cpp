@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
+
+#include <algorithm>
 
 namespace Platform {
 namespace {
@@ -21,12 +24,17 @@ QFont baseFontForName(const QString& name)
 
 }  // namespace
 
-QFont FontForName(const QString& name, double points)
+QFont FontForName(const QString& name, double size)
 {
     QFont font = baseFontForName(name);
-    if (points > 0)
-        font.setPointSizeF(points);
+    if (size > 0)
+        font.setPixelSize(std::max(1, qRound(size)));
     return font;
+}
+
+double FontSize(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
 bool IsFrameworkFontName(const QString& name)

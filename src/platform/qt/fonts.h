@@ -13,10 +13,16 @@ inline constexpr const char* kInterfaceFontName = "Lucida Grande";
 // The platform's fixed-width font.
 inline constexpr const char* kFixedFontName = "Courier";
 
-// Returns the font a framework name stands for at the given size in points;
-// a size of 0 or less keeps that font's default size. Names that are not
-// framework names are font families.
-QFont FontForName(const QString& name, double points);
+// Returns the font a framework name stands for at the given size; a size of
+// 0 or less keeps that font's default size. Names that are not framework
+// names are font families. The window's geometry is laid out in the same
+// units as its font sizes, so a size is applied as logical pixels: a
+// 64-point area font then fits its 127-unit area as designed, whatever the
+// screen's dots per inch.
+QFont FontForName(const QString& name, double size);
+
+// Returns a font's size in the units FontForName takes.
+double FontSize(const QFont& font);
 
 // Returns whether name is one of the framework's own font names.
 bool IsFrameworkFontName(const QString& name);

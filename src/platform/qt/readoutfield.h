@@ -67,13 +67,14 @@ public:
     // Returns the selection's length in code points.
     std::int64_t SelLength() const;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public slots:
     // Selects the whole line and offers it as the primary selection.
     void selectAll();
     // Copies the selection to the clipboard; does nothing without one.
     void copy() const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     bool event(QEvent* event) override;
