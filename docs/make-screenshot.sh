@@ -15,7 +15,12 @@ e2e_start_app "$1"
 e2e_click EditField1
 e2e_paste "$(printf '\U0001F600\u65e5\u672c \ud55c\uad6d\uc5b4 caf\u00e9')"
 e2e_click PushButton2
-e2e_click Background
+# Select everything in both areas so the readouts under them list the code
+# points; the input area keeps the focus, showing its selection.
+e2e_click EditField2
+e2e_key ctrl+a
+e2e_click EditField1
+e2e_key ctrl+a
 sleep 0.5
 import -window "$E2E_WINDOW" "$output" || e2e_fail "screenshot failed"
 e2e_log "wrote $output"

@@ -91,7 +91,7 @@ TEST(NormalizationConformanceTest, EveryLineOfUnicodesTestFileHolds)
         shown += "\n  " + example;
     EXPECT_EQ(failures, 0) << failures << " of " << lines << " lines fail, for example:" << shown;
 
-    // Characters that part 1 does not list are invariant under every form.
+    // Characters the file's @Part1 section does not list are invariant under every form.
     int variant = 0;
     for (long long codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
         if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || partOneCharacters.count(codePoint))
@@ -102,7 +102,7 @@ TEST(NormalizationConformanceTest, EveryLineOfUnicodesTestFileHolds)
             ++variant;
     }
     EXPECT_GT(partOneCharacters.size(), 10000u);
-    EXPECT_EQ(variant, 0) << variant << " characters outside part 1 change under some form";
+    EXPECT_EQ(variant, 0) << variant << " characters outside @Part1 change under some form";
 }
 
 }  // namespace
