@@ -1,16 +1,15 @@
 #include "window/window1.h"
 
+#include "openwindow.h"
+
 #include "platform/qt/textarea.h"
-#include "prefs/preferences.h"
 #include "textarea/mytextarea.h"
 
 #include <QColor>
 #include <QFontInfo>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <string>
 
 using namespace std::string_literals;
@@ -36,29 +35,22 @@ private slots:
 private:
     std::string inputAfterEntering(const std::string& entry);
 
-    QTemporaryDir mDataHome;
-    std::unique_ptr<Window1> mWindow;
+    OpenWindow mWindow;
 };
 
 void Window1EntryTest::initTestCase()
 {
-    QVERIFY(mDataHome.isValid());
-    qputenv("XDG_DATA_HOME", mDataHome.path().toUtf8());
-    Preferences::Raed();
+    QVERIFY(mWindow.readSettings());
 }
 
 void Window1EntryTest::init()
 {
-    mWindow = std::make_unique<Window1>();
-    mWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
-    mWindow->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+    QVERIFY(mWindow.open());
 }
 
 void Window1EntryTest::cleanup()
 {
-    mWindow.reset();
+    mWindow.close();
 }
 
 std::string Window1EntryTest::inputAfterEntering(const std::string& entry)

@@ -1,17 +1,16 @@
 #include "window/window1.h"
 
+#include "openwindow.h"
+
 #include "platform/qt/fonts.h"
 #include "platform/qt/readoutfield.h"
 #include "platform/qt/textarea.h"
-#include "prefs/preferences.h"
 #include "textarea/mytextarea.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 
 // The font menu of the real window and the two large areas it dresses.
 class Window1FontTest : public QObject {
@@ -28,27 +27,22 @@ private slots:
     void refillingKeepsTheAreasFonts();
 
 private:
-    QTemporaryDir mDataHome;
-    std::unique_ptr<Window1> mWindow;
+    OpenWindow mWindow;
 };
 
 void Window1FontTest::initTestCase()
 {
-    QVERIFY(mDataHome.isValid());
-    qputenv("XDG_DATA_HOME", mDataHome.path().toUtf8());
-    Preferences::Raed();
+    QVERIFY(mWindow.readSettings());
 }
 
 void Window1FontTest::init()
 {
-    mWindow = std::make_unique<Window1>();
-    mWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
+    QVERIFY(mWindow.open());
 }
 
 void Window1FontTest::cleanup()
 {
-    mWindow.reset();
+    mWindow.close();
 }
 
 void Window1FontTest::listsCurrentFontSeparatorAndFamilies()

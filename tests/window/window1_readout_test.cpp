@@ -1,17 +1,16 @@
 #include "window/window1.h"
 
+#include "openwindow.h"
+
 #include "menus/mainmenubar.h"
 #include "platform/qt/readoutfield.h"
-#include "prefs/preferences.h"
 #include "textarea/mytextarea.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <string>
 
 // The code-point readouts under the two large areas of the real window.
@@ -33,27 +32,22 @@ private:
     myTextArea* area(int number) const;
     Platform::ReadoutField* readout(int number) const;
 
-    QTemporaryDir mDataHome;
-    std::unique_ptr<Window1> mWindow;
+    OpenWindow mWindow;
 };
 
 void Window1ReadoutTest::initTestCase()
 {
-    QVERIFY(mDataHome.isValid());
-    qputenv("XDG_DATA_HOME", mDataHome.path().toUtf8());
-    Preferences::Raed();
+    QVERIFY(mWindow.readSettings());
 }
 
 void Window1ReadoutTest::init()
 {
-    mWindow = std::make_unique<Window1>();
-    mWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
+    QVERIFY(mWindow.open());
 }
 
 void Window1ReadoutTest::cleanup()
 {
-    mWindow.reset();
+    mWindow.close();
 }
 
 myTextArea* Window1ReadoutTest::area(int number) const

@@ -1,18 +1,17 @@
 #include "window/window1.h"
 
+#include "openwindow.h"
+
 #include "platform/qt/readoutfield.h"
 #include "platform/qt/textarea.h"
-#include "prefs/preferences.h"
 #include "textarea/mytextarea.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 
 // Drives the real main window with synthetic mouse and key events.
 class Window1Test : public QObject {
@@ -49,8 +48,7 @@ private:
     void focusAndWait(QWidget* widget);
     std::string resultAfterPressing(const char* button, const std::string& input);
 
-    QTemporaryDir mDataHome;
-    std::unique_ptr<Window1> mWindow;
+    OpenWindow mWindow;
 };
 
 namespace {
@@ -64,24 +62,18 @@ QString utf8(const char* text)
 
 void Window1Test::initTestCase()
 {
-    QVERIFY(mDataHome.isValid());
-    qputenv("XDG_DATA_HOME", mDataHome.path().toUtf8());
     // The window's open handler expects the settings to be read already.
-    Preferences::Raed();
+    QVERIFY(mWindow.readSettings());
 }
 
 void Window1Test::init()
 {
-    mWindow = std::make_unique<Window1>();
-    mWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
-    mWindow->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+    QVERIFY(mWindow.open());
 }
 
 void Window1Test::cleanup()
 {
-    mWindow.reset();
+    mWindow.close();
 }
 
 void Window1Test::focusAndWait(QWidget* widget)
