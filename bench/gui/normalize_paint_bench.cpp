@@ -2,8 +2,9 @@
 // result once, measured against the bare cost of its parts: one ICU
 // normalization and one setPlainText into a plain editor of the same font.
 
+#include "benchwindow.h"
+
 #include "platform/qt/textarea.h"
-#include "prefs/preferences.h"
 #include "textarea/mytextarea.h"
 #include "window/window1.h"
 
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
 #include <ctime>
 #include <memory>
@@ -74,16 +74,11 @@ double secondsSince(Clock::time_point start)
 
 // One window with the input already in place, shared by the benchmarks.
 struct Fixture {
-    QTemporaryDir dataHome;
-    std::unique_ptr<Window1> window;
+    Window1* window = &BenchWindow::window();
     std::unique_ptr<QPlainTextEdit> plain;
 
     Fixture()
     {
-        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-        Preferences::Raed();
-        window = std::make_unique<Window1>();
-        window->show();
         plain = std::make_unique<QPlainTextEdit>();
         plain->setFont(window->EditField2()->font());
         plain->resize(window->EditField2()->size());
@@ -187,12 +182,5 @@ BENCHMARK(BM_JumpToEndAndPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fixture().window.reset();
-    return 0;
+    return BenchWindow::runBenchmarks(argc, argv, [] { fixture().plain.reset(); });
 }

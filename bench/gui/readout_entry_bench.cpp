@@ -2,9 +2,10 @@
 // in the input area until its readout line has painted once, and turning a
 // list of code points into the input area's text.
 
+#include "benchwindow.h"
+
 #include "platform/qt/readoutfield.h"
 #include "platform/qt/textarea.h"
-#include "prefs/preferences.h"
 #include "textarea/mytextarea.h"
 #include "window/window1.h"
 
@@ -12,10 +13,8 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <chrono>
-#include <memory>
 #include <string>
 
 namespace {
@@ -53,46 +52,27 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-struct Fixture {
-    QTemporaryDir dataHome;
-    std::unique_ptr<Window1> window;
-
-    Fixture()
-    {
-        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-        Preferences::Raed();
-        window = std::make_unique<Window1>();
-        window->show();
-        QApplication::processEvents();
-    }
-};
-
-Fixture& fixture()
-{
-    static Fixture instance;
-    return instance;
-}
 
 // Select n characters of the input area: the readout line is built, put
 // into the field under it, and the field paints once.
 void BM_ReadoutOfSelection(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Window1& window = BenchWindow::window();
     const std::int64_t n = state.range(0);
-    f.window->EditField1()->setText(mixedCharacters(n));
+    window.EditField1()->setText(mixedCharacters(n));
     QApplication::processEvents();
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        f.window->EditField1()->setSelStart(0);
+        window.EditField1()->setSelStart(0);
         QApplication::processEvents();
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
-        f.window->EditField1()->setSelLength(n);
-        f.window->EditField3()->repaint();
+        window.EditField1()->setSelLength(n);
+        window.EditField3()->repaint();
         seconds += secondsSince(start);
     }
-    if (f.window->EditField3()->Text().empty())
+    if (window.EditField3()->Text().empty())
         state.SkipWithError("the readout stayed empty");
     state.counters["ms"] = seconds * 1e3 / double(state.iterations());
     state.counters["ns_per_char"] = seconds * 1e9 / double(state.iterations()) / double(n);
@@ -105,13 +85,13 @@ BENCHMARK(BM_ReadoutOfSelection)
 // Press "Get Character" with n code points in the entry field.
 void BM_GetGlyph(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Window1& window = BenchWindow::window();
     const std::int64_t n = state.range(0);
-    f.window->EditField5()->setText(codePointList(n));
+    window.EditField5()->setText(codePointList(n));
     double seconds = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        f.window->BevelButton2()->click();
+        window.BevelButton2()->click();
         seconds += secondsSince(start);
     }
     state.counters["ms"] = seconds * 1e3 / double(state.iterations());
@@ -124,12 +104,5 @@ BENCHMARK(BM_GetGlyph)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fixture().window.reset();
-    return 0;
+    return BenchWindow::runBenchmarks(argc, argv);
 }
