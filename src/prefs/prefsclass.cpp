@@ -112,11 +112,13 @@ void PrefsClass::Remove()
     if (!folder)
         return;
     mPrefsFile = *folder / (mAppName + ".pref");
-    // A folder squatting on the file's name is not the user's settings to delete.
+    // The file behind a symbolic link goes and the link stays, so the next
+    // Save writes back where the user pointed it. A folder squatting on the
+    // file's name is not the user's settings to delete.
+    const fs::path target = PrefsFile::FollowLinks(*mPrefsFile);
     std::error_code error;
-    const auto status = fs::symlink_status(*mPrefsFile, error);
-    if (fs::is_regular_file(status) || fs::is_symlink(status))
-        fs::remove(*mPrefsFile, error);
+    if (fs::is_regular_file(fs::symlink_status(target, error)))
+        fs::remove(target, error);
 }
 
 Variant PrefsClass::Get(const std::string& key) const

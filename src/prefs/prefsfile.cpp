@@ -63,18 +63,8 @@ void syncFolder(const fs::path& folder)
         ::fsync(directory.get());
 }
 
-// Renaming over a symbolic link would replace the link, not the file the
-// user pointed it at.
-fs::path resolvedTarget(const fs::path& file)
-{
-    std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(file, error))) {
-        const fs::path target = fs::weakly_canonical(file, error);
-        if (!error)
-            return target;
-    }
-    return file;
-}
+// Deeper chains than this are taken for a loop.
+constexpr int kMaximumLinkHops = 40;
 
 }  // namespace
 
@@ -95,6 +85,23 @@ std::optional<std::string> ReadAll(const fs::path& file)
     return text;
 }
 
+fs::path FollowLinks(const fs::path& file)
+{
+    // Read link by link rather than canonically, so that a link whose file
+    // is missing (deleted by Remove) still leads to where the file belongs.
+    fs::path current = file;
+    for (int hop = 0; hop < kMaximumLinkHops; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error)))
+            return current;
+        const fs::path link = fs::read_symlink(current, error);
+        if (error)
+            return current;
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    return current;
+}
+
 fs::path TemporaryFor(const fs::path& file)
 {
     fs::path temporary = file;
@@ -104,7 +111,9 @@ fs::path TemporaryFor(const fs::path& file)
 
 bool WriteReplacing(const fs::path& file, const std::string& text)
 {
-    const fs::path target = resolvedTarget(file);
+    // Renaming over a symbolic link would replace the link, not the file the
+    // user pointed it at.
+    const fs::path target = FollowLinks(file);
     const fs::path temporary = TemporaryFor(target);
     Descriptor output(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (output.get() < 0)

@@ -17,6 +17,10 @@ inline constexpr std::size_t kMaximumSize = 16 * 1024 * 1024;
 // nothing when it is missing, not a regular file, too large or unreadable.
 std::optional<std::string> ReadAll(const std::filesystem::path& file);
 
+// Returns the path a chain of symbolic links starting at file ends at, whether
+// or not anything is there; file itself when it is no link.
+std::filesystem::path FollowLinks(const std::filesystem::path& file);
+
 // Returns the name of the temporary file that WriteReplacing uses for file.
 std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 

@@ -208,6 +208,25 @@ TEST_F(PrefsStore, FileBehindASymbolicLinkIsReadAndWrittenThroughIt)
     EXPECT_NE(readFile(elsewhere).find("2"), std::string::npos);
 }
 
+TEST_F(PrefsStore, RemoveDeletesTheFileBehindALinkAndSaveWritesItBack)
+{
+    const fs::path elsewhere = mRoot / "elsewhere.pref";
+    std::ofstream(elsewhere) << R"({"a":1})";
+    fs::create_directories(folder());
+    fs::create_symlink(elsewhere, file());
+
+    PrefsClass prefs("Velmora");
+    ASSERT_TRUE(prefs.Load());
+    prefs.Remove();
+    EXPECT_FALSE(fs::exists(elsewhere));
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_FALSE(prefs.Load());
+
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_NE(readFile(elsewhere).find("1"), std::string::npos);
+}
+
 TEST_F(PrefsStore, TextThatIsNotUtf8IsSavedAsValidJson)
 {
     PrefsClass prefs("Velmora");
