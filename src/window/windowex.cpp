@@ -81,11 +81,14 @@ void AdjustWindow(QWidget* window)
     if (screen == nullptr)
         return;
     if (window->minimumSize() != window->maximumSize()) {
+        // The minimum bounds the whole window, a menu bar included, so the
+        // content's own minimum is smaller by whatever surrounds it.
         const QRect content = ContentRect(window);
-        if (content.width() < window->minimumWidth())
-            SetContentWidth(window, window->minimumWidth());
-        if (content.height() < window->minimumHeight())
-            SetContentHeight(window, window->minimumHeight());
+        const QSize contentMinimum = window->minimumSize() - (window->size() - content.size());
+        if (content.width() < contentMinimum.width())
+            SetContentWidth(window, contentMinimum.width());
+        if (content.height() < contentMinimum.height())
+            SetContentHeight(window, contentMinimum.height());
     }
     QtFramedWindow framed(window);
     WindowGeometry::KeepInside(framed, rectOf(screen->availableGeometry()));

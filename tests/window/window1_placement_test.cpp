@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,7 @@ private slots:
     void closeLeavesExactlyFourElements_data();
     void closeLeavesExactlyFourElements();
     void longerSavedArrayIsWrittenBackWithFour();
+    void resizableWindowAtItsMinimumKeepsItsSize();
 
 private:
     void openWith(const Geometry& geometry);
@@ -170,6 +173,27 @@ void Window1PlacementTest::longerSavedArrayIsWrittenBackWithFour()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonArray saved = QJsonDocument::fromJson(file.readAll()).object().value("WindowLTWH").toArray();
     QCOMPARE(saved, (QJsonArray{30, 140, 700, 295}));
+}
+
+// A window's minimum size bounds the window, menu bar included, so the
+// content under the bar is smaller than the minimum without being too small.
+void Window1PlacementTest::resizableWindowAtItsMinimumKeepsItsSize()
+{
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("File"));
+    window.setCentralWidget(new QWidget(&window));
+    window.setMinimumSize(400, 300);
+    window.resize(400, 300);
+    window.move(50, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize before = window.size();
+    const QRect content = WindowEx::ContentRect(&window);
+    QVERIFY(content.height() < window.minimumHeight());
+
+    WindowEx::AdjustWindow(&window);
+    QCOMPARE(window.size(), before);
+    QCOMPARE(WindowEx::ContentRect(&window), content);
 }
 
 QTEST_MAIN(Window1PlacementTest)
