@@ -70,10 +70,13 @@ void AppTest::identity()
 void AppTest::openEventPreparesTheRun()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY(AppAbout() != nullptr);
+    AppAbout()->setText(QString());
     App::instance()->Event_Open();
     QVERIFY(QApplication::quitOnLastWindowClosed());
     QVERIFY(Preferences::Prefs() != nullptr);
-    QVERIFY(AppAbout() != nullptr);
+    // Titled by the open event itself, before any window exists.
+    QVERIFY2(AppAbout()->text().contains(QStringLiteral("Velmora")), qPrintable(AppAbout()->text()));
 }
 
 void AppTest::aboutShowsNameAndVersion()

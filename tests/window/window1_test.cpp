@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMargins>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 
 // Drives the real main window with synthetic mouse and key events.
@@ -29,6 +31,8 @@ private slots:
     void textSettings_data();
     void textSettings();
     void readoutSettings();
+    void largeAreasAreOpenedForEditing_data();
+    void largeAreasAreOpenedForEditing();
     void windowIsFixedWithoutMaximize();
 
     void buttonsConvertWholeInput_data();
@@ -212,6 +216,28 @@ void Window1Test::readoutSettings()
         QCOMPARE(readout->textColor(), QColor(Qt::black));
         QCOMPARE(QString::fromStdString(readout->Text()), QString());
     }
+}
+
+void Window1Test::largeAreasAreOpenedForEditing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("input area") << "EditField1";
+    QTest::newRow("result area") << "EditField2";
+}
+
+void Window1Test::largeAreasAreOpenedForEditing()
+{
+    QFETCH(QString, name);
+    auto* area = mWindow->findChild<myTextArea*>(name);
+    QVERIFY(area != nullptr);
+    // 6 above and below the text, nothing at the sides.
+    QCOMPARE(area->textInset(), QMargins(0, 6, 0, 6));
+    QVERIFY(!area->usesFontLeading());
+    QVERIFY(area->inputMethodHints().testFlag(Qt::ImhNoPredictiveText));
+    QCOMPARE(area->LayoutOrientation(), 0);
+    QCOMPARE(area->SolvedText(), std::string());
+    // Setting up the areas is not an edit the user could undo.
+    QVERIFY(!area->document()->isUndoAvailable());
 }
 
 void Window1Test::windowIsFixedWithoutMaximize()
