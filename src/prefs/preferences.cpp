@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/keyboard.h"
@@ -44,29 +47,32 @@ bool holdsUsableNumber(const Json& element)
     }
 }
 
-// The window indexes four elements and cannot take sizes below zero or
-// places beyond any screen arithmetic, so anything else is no geometry.
-bool holdsUsableGeometry(const PrefsClass& prefs)
+// Returns the stored geometry as the textual reader gives it, or nothing
+// when it is unusable: the window indexes four elements and cannot take
+// sizes below zero or places beyond any screen arithmetic.
+std::optional<std::vector<std::int64_t>> usableGeometry(const PrefsClass& prefs)
 {
     const Variant member = prefs.Get(kWindowLTWH);
     if (member.kind() != Variant::Kind::JsonItem || !member.jsonValue().is_array())
-        return false;
+        return std::nullopt;
     const Json& elements = member.jsonValue();
     if (elements.size() < 4)
-        return false;
+        return std::nullopt;
     for (std::size_t i = 0; i < 4; ++i) {
         if (!holdsUsableNumber(elements[i]))
-            return false;
+            return std::nullopt;
     }
     // The textual reader can still split a text at an inner comma.
-    const auto values = prefs.GetArrayInteger(kWindowLTWH);
+    std::vector<std::int64_t> values = prefs.GetArrayInteger(kWindowLTWH);
     if (values.size() < 4)
-        return false;
+        return std::nullopt;
     for (std::size_t i = 0; i < 4; ++i) {
         if (values[i] == Limits::min() || values[i] == Limits::max())
-            return false;
+            return std::nullopt;
     }
-    return values[2] >= 0 && values[3] >= 0;
+    if (values[2] < 0 || values[3] < 0)
+        return std::nullopt;
+    return values;
 }
 
 }  // namespace
@@ -105,8 +111,8 @@ void Raed()
         SetDefault();
     if (!prefs.Has(kWindowLTWH))
         return;
-    if (holdsUsableGeometry(prefs)) {
-        pWindowLTWH() = prefs.GetArrayInteger(kWindowLTWH);
+    if (auto geometry = usableGeometry(prefs)) {
+        pWindowLTWH() = std::move(*geometry);
         return;
     }
     // Unusable geometry is treated like an unreadable file: the window keeps
