@@ -194,10 +194,7 @@ TEST_F(PrefsStore, FolderInPlaceOfTheFileIsNotLoadedNorRemoved)
 
 TEST_F(PrefsStore, FileBehindASymbolicLinkIsReadAndWrittenThroughIt)
 {
-    const fs::path elsewhere = mRoot / "elsewhere.pref";
-    std::ofstream(elsewhere) << R"({"a":1})";
-    fs::create_directories(folder());
-    fs::create_symlink(elsewhere, file());
+    const fs::path elsewhere = writeLinkedFile(R"({"a":1})");
 
     PrefsClass prefs("Velmora");
     ASSERT_TRUE(prefs.Load());
@@ -210,10 +207,7 @@ TEST_F(PrefsStore, FileBehindASymbolicLinkIsReadAndWrittenThroughIt)
 
 TEST_F(PrefsStore, RemoveDeletesTheFileBehindALinkAndSaveWritesItBack)
 {
-    const fs::path elsewhere = mRoot / "elsewhere.pref";
-    std::ofstream(elsewhere) << R"({"a":1})";
-    fs::create_directories(folder());
-    fs::create_symlink(elsewhere, file());
+    const fs::path elsewhere = writeLinkedFile(R"({"a":1})");
 
     PrefsClass prefs("Velmora");
     ASSERT_TRUE(prefs.Load());

@@ -36,6 +36,17 @@ protected:
         std::ofstream(file(), std::ios::binary) << text;
     }
 
+    // Makes the preferences file a symbolic link to a file elsewhere that
+    // holds text, and returns that file's path.
+    std::filesystem::path writeLinkedFile(const std::string& text) const
+    {
+        const std::filesystem::path elsewhere = mRoot / "elsewhere.pref";
+        std::ofstream(elsewhere, std::ios::binary) << text;
+        std::filesystem::create_directories(folder());
+        std::filesystem::create_symlink(elsewhere, file());
+        return elsewhere;
+    }
+
     static std::string readFile(const std::filesystem::path& path)
     {
         std::ifstream stream(path, std::ios::binary);
