@@ -31,12 +31,20 @@ std::int32_t firstCodePoint(std::string_view text)
 {
     if (text.empty())
         return -1;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), 4));
+    std::size_t offset = 0;
+    return static_cast<std::int32_t>(next(text, offset));
+}
+
+char32_t next(std::string_view text, std::size_t& offset)
+{
+    // ICU's macro takes a 32-bit length; no sequence is longer than four bytes.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data() + offset);
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - offset, U8_MAX_LENGTH));
     std::int32_t index = 0;
     UChar32 codePoint = 0;
     U8_NEXT(bytes, index, length, codePoint);
-    return codePoint < 0 ? kReplacementCharacter : codePoint;
+    offset += static_cast<std::size_t>(index);
+    return static_cast<char32_t>(codePoint < 0 ? kReplacementCharacter : codePoint);
 }
 
 std::string encode(std::int64_t codePoint)

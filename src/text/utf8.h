@@ -17,6 +17,11 @@ std::size_t byteOffsetOfCharacters(std::string_view text, std::int64_t count);
 // ill-formed, or -1 for empty text.
 std::int32_t firstCodePoint(std::string_view text);
 
+// Returns the code point that starts at byte offset and moves offset past
+// it; an ill-formed sequence reads as U+FFFD and is stepped over as a whole.
+// offset must be inside text.
+char32_t next(std::string_view text, std::size_t& offset);
+
 // Returns the UTF-8 encoding of a Unicode scalar value; anything else
 // (a surrogate, a negative value or one above U+10FFFF) encodes U+FFFD.
 std::string encode(std::int64_t codePoint);

@@ -36,6 +36,24 @@ TEST(Utf8Test, CharacterCountsBecomeByteOffsetsClampedToTheText)
     }
 }
 
+TEST(Utf8Test, NextStepsOverOneCharacterOrOneIllFormedSequence)
+{
+    struct Step {
+        char32_t codePoint;
+        std::size_t offsetAfter;
+    };
+    // A, U+00E9, U+1F600, a stray continuation byte, an encoded surrogate,
+    // a truncated U+00E9 at the end.
+    const std::string text = "A\xC3\xA9\xF0\x9F\x98\x80\x80\xED\xA0\x80\xC3";
+    const Step steps[] = {{0x41, 1}, {0xE9, 3}, {0x1F600, 7}, {0xFFFD, 8},
+                          {0xFFFD, 9}, {0xFFFD, 10}, {0xFFFD, 11}, {0xFFFD, 12}};
+    std::size_t offset = 0;
+    for (const auto& [codePoint, offsetAfter] : steps) {
+        EXPECT_EQ(Utf8::next(text, offset), codePoint) << "before " << offsetAfter;
+        EXPECT_EQ(offset, offsetAfter);
+    }
+}
+
 TEST(Utf8Test, EncodeGivesReplacementCharacterForNonScalarValues)
 {
     const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
