@@ -18,6 +18,7 @@ using Json = nlohmann::ordered_json;
 using Limits = std::numeric_limits<std::int64_t>;
 
 constexpr const char* kWindowLTWH = "WindowLTWH";
+constexpr const char* kShowInvisibles = "ShowInvisibles";
 
 std::unique_ptr<PrefsClass>& store()
 {
@@ -75,6 +76,30 @@ std::optional<std::vector<std::int64_t>> usableGeometry(const PrefsClass& prefs)
     return values;
 }
 
+// A member that is not a boolean is left as it is until the next save
+// replaces it; the setting stays off.
+bool storedShowInvisibles(const PrefsClass& prefs)
+{
+    if (!prefs.Has(kShowInvisibles))
+        return false;
+    const Variant member = prefs.Get(kShowInvisibles);
+    return member.kind() == Variant::Kind::Boolean && member.booleanValue();
+}
+
+void takeGeometry(PrefsClass& prefs)
+{
+    if (!prefs.Has(kWindowLTWH))
+        return;
+    if (auto geometry = usableGeometry(prefs)) {
+        pWindowLTWH() = std::move(*geometry);
+        return;
+    }
+    // Unusable geometry is treated like an unreadable file: the window keeps
+    // its designed place, and the next save writes a sound member.
+    prefs.Unset(kWindowLTWH);
+    SetDefault();
+}
+
 }  // namespace
 
 PrefsClass* Prefs()
@@ -86,6 +111,12 @@ std::vector<std::int64_t>& pWindowLTWH()
 {
     static std::vector<std::int64_t> windowLTWH;
     return windowLTWH;
+}
+
+bool& pShowInvisibles()
+{
+    static bool showInvisibles = false;
+    return showInvisibles;
 }
 
 void Initialize(const std::string& name)
@@ -109,16 +140,8 @@ void Raed()
     }
     if (!prefs.Load())
         SetDefault();
-    if (!prefs.Has(kWindowLTWH))
-        return;
-    if (auto geometry = usableGeometry(prefs)) {
-        pWindowLTWH() = std::move(*geometry);
-        return;
-    }
-    // Unusable geometry is treated like an unreadable file: the window keeps
-    // its designed place, and the next save writes a sound member.
-    prefs.Unset(kWindowLTWH);
-    SetDefault();
+    pShowInvisibles() = storedShowInvisibles(prefs);
+    takeGeometry(prefs);
 }
 
 void Save()
@@ -127,6 +150,9 @@ void Save()
     if (!prefs)
         return;
     prefs->Set(kWindowLTWH, pWindowLTWH());
+    // A file that never had the setting on keeps its old shape.
+    if (pShowInvisibles() || prefs->Has(kShowInvisibles))
+        prefs->Set(kShowInvisibles, pShowInvisibles());
     prefs->Save();
 }
 

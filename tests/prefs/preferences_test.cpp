@@ -23,6 +23,7 @@ protected:
     {
         TempDataHome::SetUp();
         Preferences::pWindowLTWH().clear();
+        Preferences::pShowInvisibles() = false;
         Platform::InstallKeyboard({}, {});
     }
 
@@ -109,6 +110,64 @@ TEST_F(PreferencesModule, SaveReplacesADamagedFile)
     Preferences::Raed();
     EXPECT_EQ(Preferences::pWindowLTWH(), kDefaults);
     EXPECT_TRUE(Preferences::Prefs()->Has("WindowLTWH"));
+}
+
+TEST_F(PreferencesModule, RaedTakesShowInvisiblesOnlyFromATrueBoolean)
+{
+    struct Case {
+        const char* fileText;
+        bool expected;
+    };
+    const Case cases[] = {
+        {R"({"ShowInvisibles":true})", true},
+        {R"({"ShowInvisibles":false})", false},
+        {R"({"WindowLTWH":[120,96,700,295],"ShowInvisibles":true})", true},
+        {R"({"WindowLTWH":[0,0,-700,295],"ShowInvisibles":true})", true},  // bad geometry spoils nothing else
+        {R"({"WindowLTWH":[120,96,700,295]})", false},
+        {R"({"ShowInvisibles":"true"})", false},
+        {R"({"ShowInvisibles":1})", false},
+        {R"({"ShowInvisibles":null})", false},
+        {R"({"showinvisibles":true})", false},  // keys are exact
+        {R"({"ShowInvisibles":true)", false},   // damaged file
+    };
+    for (const auto& [fileText, expected] : cases) {
+        SCOPED_TRACE(fileText);
+        writeFile(fileText);
+        Preferences::pShowInvisibles() = !expected;
+        Preferences::Raed();
+        EXPECT_EQ(Preferences::pShowInvisibles(), expected);
+    }
+}
+
+TEST_F(PreferencesModule, ShowInvisiblesIsSavedBesideTheOtherMembersUntouched)
+{
+    writeFile(R"({"Other":[1,"x"],"ShowInvisibles":"yes","WindowLTWH":[5,6,700,295]})");
+    Preferences::Raed();
+    EXPECT_FALSE(Preferences::pShowInvisibles());
+    Preferences::pShowInvisibles() = true;
+    Preferences::Save();
+    EXPECT_EQ(readFile(file()),
+              "{\n  \"Other\": [\n    1,\n    \"x\"\n  ],\n  \"ShowInvisibles\": true,\n"
+              "  \"WindowLTWH\": [\n    5,\n    6,\n    700,\n    295\n  ]\n}\n");
+
+    Preferences::pShowInvisibles() = false;
+    Preferences::Raed();
+    EXPECT_TRUE(Preferences::pShowInvisibles());
+
+    // Turned off again, the member says so rather than vanishing.
+    Preferences::pShowInvisibles() = false;
+    Preferences::Save();
+    Preferences::Raed();
+    EXPECT_TRUE(Preferences::Prefs()->Has("ShowInvisibles"));
+    EXPECT_FALSE(Preferences::pShowInvisibles());
+}
+
+TEST_F(PreferencesModule, ResetGestureTurnsShowInvisiblesOff)
+{
+    writeFile(R"({"ShowInvisibles":true})");
+    Platform::InstallKeyboard([] { return true; }, [] { return true; });
+    Preferences::Raed();
+    EXPECT_FALSE(Preferences::pShowInvisibles());
 }
 
 struct GestureCase {
