@@ -4,7 +4,7 @@
 
 #include "benchwindow.h"
 
-#include "platform/qt/readoutfield.h"
+#include "widgets/readoutfield.h"
 #include "platform/qt/textarea.h"
 #include "textarea/mytextarea.h"
 #include "window/window1.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/readoutfield.h"
+#include "widgets/readoutfield.h"
 
 #include <QMainWindow>
 
@@ -34,7 +34,7 @@ public:
 
     // The controls, under their designer names.
     Platform::TextArea* EditField5() const { return mEditField5; }
-    Platform::ReadoutField* EditField3() const { return mEditField3; }
+    Widgets::ReadoutField* EditField3() const { return mEditField3; }
     QLabel* StaticText5() const { return mStaticText5; }
     QPushButton* PushButton1() const { return mPushButton1; }
     QPushButton* PushButton2() const { return mPushButton2; }
@@ -43,7 +43,7 @@ public:
     myTextArea* EditField2() const { return mEditField2; }
     QLabel* StaticText7() const { return mStaticText7; }
     QPushButton* BevelButton2() const { return mBevelButton2; }
-    Platform::ReadoutField* EditField4() const { return mEditField4; }
+    Widgets::ReadoutField* EditField4() const { return mEditField4; }
     QComboBox* PopupMenu1() const { return mPopupMenu1; }
     QLabel* StaticText2() const { return mStaticText2; }
     QFrame* Separator2() const { return mSeparator2; }
@@ -106,7 +106,7 @@ private:
     bool pressDefaultButton(QWidget* focus);
 
     Platform::TextArea* mEditField5 = nullptr;
-    Platform::ReadoutField* mEditField3 = nullptr;
+    Widgets::ReadoutField* mEditField3 = nullptr;
     QLabel* mStaticText5 = nullptr;
     QPushButton* mPushButton1 = nullptr;
     QPushButton* mPushButton2 = nullptr;
@@ -115,7 +115,7 @@ private:
     myTextArea* mEditField2 = nullptr;
     QLabel* mStaticText7 = nullptr;
     QPushButton* mBevelButton2 = nullptr;
-    Platform::ReadoutField* mEditField4 = nullptr;
+    Widgets::ReadoutField* mEditField4 = nullptr;
     QComboBox* mPopupMenu1 = nullptr;
     QLabel* mStaticText2 = nullptr;
     QFrame* mSeparator2 = nullptr;

@@ -1,6 +1,6 @@
 #include "window/window1.h"
 
-#include "platform/qt/readoutfield.h"
+#include "widgets/readoutfield.h"
 #include "text/codepoint.h"
 #include "textarea/mytextarea.h"
 
@@ -43,7 +43,7 @@ std::string readoutLine(const std::string& text)
 }
 
 // Shows the code points of area's selection in field, from the first one.
-void showReadout(myTextArea* area, Platform::ReadoutField* field)
+void showReadout(myTextArea* area, Widgets::ReadoutField* field)
 {
     if (area->SelLength() <= 0) {
         field->setText(std::string());

@@ -3,7 +3,7 @@
 #include "openwindow.h"
 
 #include "platform/qt/fonts.h"
-#include "platform/qt/readoutfield.h"
+#include "widgets/readoutfield.h"
 #include "platform/qt/textarea.h"
 #include "textarea/mytextarea.h"
 

@@ -3,7 +3,7 @@
 #include "openwindow.h"
 
 #include "menus/mainmenubar.h"
-#include "platform/qt/readoutfield.h"
+#include "widgets/readoutfield.h"
 #include "textarea/mytextarea.h"
 
 #include <QAction>
@@ -30,7 +30,7 @@ private slots:
 
 private:
     myTextArea* area(int number) const;
-    Platform::ReadoutField* readout(int number) const;
+    Widgets::ReadoutField* readout(int number) const;
 
     OpenWindow mWindow;
 };
@@ -55,7 +55,7 @@ myTextArea* Window1ReadoutTest::area(int number) const
     return number == 1 ? mWindow->EditField1() : mWindow->EditField2();
 }
 
-Platform::ReadoutField* Window1ReadoutTest::readout(int number) const
+Widgets::ReadoutField* Window1ReadoutTest::readout(int number) const
 {
     return number == 1 ? mWindow->EditField3() : mWindow->EditField4();
 }
@@ -145,7 +145,7 @@ void Window1ReadoutTest::longSelectionIsShownWholeFromItsStart()
         text += unit;
         expected += (i > 0 ? " " : "") + unitReadout;
     }
-    Platform::ReadoutField* field = mWindow->EditField3();
+    Widgets::ReadoutField* field = mWindow->EditField3();
     field->setText(expected);
     field->setScrollPositionX(300);
     QVERIFY(field->ScrollPositionX() > 0);

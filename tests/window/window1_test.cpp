@@ -2,7 +2,7 @@
 
 #include "openwindow.h"
 
-#include "platform/qt/readoutfield.h"
+#include "widgets/readoutfield.h"
 #include "platform/qt/textarea.h"
 #include "textarea/mytextarea.h"
 
@@ -100,7 +100,7 @@ void Window1Test::controlTable_data()
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("EditField5") << "Platform::TextArea" << QRect(20, 251, 288, 24) << "Enter codepoint";
-    QTest::newRow("EditField3") << "Platform::ReadoutField" << QRect(20, 168, 288, 24) << "";
+    QTest::newRow("EditField3") << "Widgets::ReadoutField" << QRect(20, 168, 288, 24) << "";
     QTest::newRow("StaticText5") << "QLabel" << QRect(20, 10, 153, 16) << "Target:";
     QTest::newRow("PushButton1") << "QPushButton" << QRect(320, 38, 60, 20) << "NFC";
     QTest::newRow("PushButton2") << "QPushButton" << QRect(320, 69, 60, 20) << "NFD";
@@ -111,7 +111,7 @@ void Window1Test::controlTable_data()
     // Three blanks on each side of the words.
     QTest::newRow("BevelButton2") << "QPushButton" << QRect(20, 220, 288, 22)
                                   << utf8("↑↑   Get Character   ↑↑");
-    QTest::newRow("EditField4") << "Platform::ReadoutField" << QRect(392, 168, 288, 24) << "";
+    QTest::newRow("EditField4") << "Widgets::ReadoutField" << QRect(392, 168, 288, 24) << "";
     QTest::newRow("PopupMenu1") << "QComboBox" << QRect(380, 236, 300, 22) << "";
     QTest::newRow("StaticText2") << "QLabel" << QRect(332, 238, 42, 20) << "Font:";
     QTest::newRow("Separator2") << "QFrame" << QRect(20, 203, 660, 7) << "";
@@ -210,7 +210,7 @@ void Window1Test::readoutSettings()
     // Only typing is capped; the readouts are read-only anyway.
     QCOMPARE(mWindow->EditField3()->maximumTypedLength(), 12);
     QCOMPARE(mWindow->EditField4()->maximumTypedLength(), 0);
-    for (Platform::ReadoutField* readout : {mWindow->EditField3(), mWindow->EditField4()}) {
+    for (Widgets::ReadoutField* readout : {mWindow->EditField3(), mWindow->EditField4()}) {
         QCOMPARE(readout->textFont(), QStringLiteral("Courier"));
         QCOMPARE(readout->textSize(), 14.0);
         QCOMPARE(readout->textColor(), QColor(Qt::black));

@@ -12,7 +12,7 @@
 class QPainter;
 class QTextLayout;
 
-namespace Platform {
+namespace Widgets {
 
 // The layout of one very long line, built piece by piece: the line is cut
 // into chunks of a few hundred characters that are shaped only when they
@@ -70,4 +70,4 @@ private:
     std::unordered_map<int, std::unique_ptr<QTextLayout>> mLayouts;
 };
 
-}  // namespace Platform
+}  // namespace Widgets

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/longlinelayout.h"
+#include "widgets/longlinelayout.h"
 
 #include <QColor>
 #include <QFrame>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Platform {
+namespace Widgets {
 
 // A read-only one-line text field for very long lines. It keeps the whole
 // line (selectable with mouse and keyboard, copyable, scrollable sideways)
@@ -117,4 +117,4 @@ private:
     double mTextSize = 0;
 };
 
-}  // namespace Platform
+}  // namespace Widgets

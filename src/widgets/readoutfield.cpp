@@ -1,4 +1,4 @@
-#include "platform/qt/readoutfield.h"
+#include "widgets/readoutfield.h"
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtstrings.h"
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Platform {
+namespace Widgets {
 
 namespace {
 
@@ -79,7 +79,7 @@ std::string ReadoutField::Text() const
 void ReadoutField::setText(const std::string& text)
 {
     mUtf8 = text;
-    mLine.setText(ToQString(text));
+    mLine.setText(Platform::ToQString(text));
     mCursor = 0;
     mAnchor = 0;
     mScrollX = 0;
@@ -152,17 +152,17 @@ double ReadoutField::textSize() const
 
 std::string ReadoutField::SelText() const
 {
-    return ToUtf8(selectedText());
+    return Platform::ToUtf8(selectedText());
 }
 
 std::int64_t ReadoutField::SelStart() const
 {
-    return CodePointCount(mLine.text(), std::min(mCursor, mAnchor));
+    return Platform::CodePointCount(mLine.text(), std::min(mCursor, mAnchor));
 }
 
 std::int64_t ReadoutField::SelLength() const
 {
-    return CodePointCount(mLine.text(), std::max(mCursor, mAnchor)) - SelStart();
+    return Platform::CodePointCount(mLine.text(), std::max(mCursor, mAnchor)) - SelStart();
 }
 
 void ReadoutField::selectAll()
@@ -443,8 +443,8 @@ void ReadoutField::offerPrimarySelection() const
 
 void ReadoutField::applyFont()
 {
-    setFont(FontForName(mFontName, mTextSize));
+    setFont(Platform::FontForName(mFontName, mTextSize));
     mLine.setFont(font());
 }
 
-}  // namespace Platform
+}  // namespace Widgets

@@ -1,6 +1,6 @@
 #include "platform/qt/fonts.h"
-#include "platform/qt/longlinelayout.h"
-#include "platform/qt/readoutfield.h"
+#include "widgets/longlinelayout.h"
+#include "widgets/readoutfield.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-using Platform::ReadoutField;
+using Widgets::ReadoutField;
 
 namespace {
 
@@ -278,7 +278,7 @@ void ReadoutFieldTest::longLineMapsEveryPositionAcrossChunks_data()
 void ReadoutFieldTest::longLineMapsEveryPositionAcrossChunks()
 {
     QFETCH(QString, text);
-    Platform::LongLineLayout line;
+    Widgets::LongLineLayout line;
     line.setFont(QFont());
     line.setText(text);
     double previousX = -1;

@@ -1,11 +1,11 @@
-#include "platform/qt/longlinelayout.h"
+#include "widgets/longlinelayout.h"
 
 #include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
 
-namespace Platform {
+namespace Widgets {
 
 namespace {
 
@@ -208,4 +208,4 @@ QTextLayout& LongLineLayout::layoutOf(int chunk)
     return *mLayouts.emplace(chunk, std::move(layout)).first->second;
 }
 
-}  // namespace Platform
+}  // namespace Widgets
