@@ -64,4 +64,23 @@
         <translation>ja</translation>
     </message>
 </context>
+<context>
+    <name>Window1</name>
+    <message>
+        <source>Target</source>
+        <translation>対象</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Target code points</source>
+        <translation>対象のコードポイント</translation>
+    </message>
+    <message>
+        <source>Result code points</source>
+        <translation>結果のコードポイント</translation>
+    </message>
+</context>
 </TS>

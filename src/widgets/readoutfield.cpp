@@ -1,5 +1,7 @@
 #include "widgets/readoutfield.h"
 
+#include "widgets/readoutfieldaccessible.h"
+
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtstrings.h"
 
@@ -58,6 +60,8 @@ const KeyPair* keyPairOf(QKeyEvent* event)
 ReadoutField::ReadoutField(QWidget* parent)
     : QFrame(parent)
 {
+    // Before anything asks for this field's accessible interface.
+    ReadoutFieldAccessible::installFactory();
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -78,12 +82,14 @@ std::string ReadoutField::Text() const
 
 void ReadoutField::setText(const std::string& text)
 {
+    const QString before = mLine.text();
     mUtf8 = text;
     mLine.setText(Platform::ToQString(text));
     mCursor = 0;
     mAnchor = 0;
     mScrollX = 0;
     update();
+    ReadoutFieldAccessible::announceTextReplaced(this, before);
 }
 
 std::int64_t ReadoutField::ScrollPosition() const
@@ -169,9 +175,10 @@ void ReadoutField::selectAll()
 {
     mAnchor = 0;
     mCursor = mLine.text().size();
-    ensureCursorVisible();
+    ensureVisible(mCursor);
     offerPrimarySelection();
     update();
+    ReadoutFieldAccessible::announceSelection(this);
 }
 
 void ReadoutField::copy() const
@@ -411,18 +418,62 @@ void ReadoutField::placeCursor(qsizetype position, bool keepAnchor)
     mCursor = std::clamp<qsizetype>(position, 0, mLine.text().size());
     if (!keepAnchor)
         mAnchor = mCursor;
-    ensureCursorVisible();
+    ensureVisible(mCursor);
     update();
+    ReadoutFieldAccessible::announceSelection(this);
 }
 
-void ReadoutField::ensureCursorVisible()
+const QString& ReadoutField::displayText() const
 {
-    const double x = mLine.xOf(mCursor);
+    return mLine.text();
+}
+
+qsizetype ReadoutField::cursorPosition() const
+{
+    return mCursor;
+}
+
+qsizetype ReadoutField::anchorPosition() const
+{
+    return mAnchor;
+}
+
+void ReadoutField::setSelectionPositions(qsizetype anchor, qsizetype cursor)
+{
+    mAnchor = wholeCharacterPosition(anchor);
+    placeCursor(wholeCharacterPosition(cursor), true);
+}
+
+QRect ReadoutField::characterRect(qsizetype position)
+{
+    const qsizetype from = wholeCharacterPosition(position);
+    const double left = textLeft() + mLine.xOf(from);
+    const double right = textLeft() + mLine.xOf(mLine.nextPosition(from));
+    const QRect area = contentsRect();
+    const double top = area.top() + (area.height() - mLine.lineHeight()) / 2.0;
+    return QRectF(QPointF(std::min(left, right), top),
+                  QPointF(std::max(left, right), top + mLine.lineHeight())).toAlignedRect();
+}
+
+qsizetype ReadoutField::wholeCharacterPosition(qsizetype position) const
+{
+    const QString& text = mLine.text();
+    position = std::clamp<qsizetype>(position, 0, text.size());
+    if (position > 0 && position < text.size() && text.at(position).isLowSurrogate()
+        && text.at(position - 1).isHighSurrogate())
+        --position;
+    return position;
+}
+
+void ReadoutField::ensureVisible(qsizetype position)
+{
+    const double x = mLine.xOf(position);
     if (x < double(mScrollX))
         mScrollX = std::int64_t(std::floor(x));
     else if (x > double(mScrollX) + viewWidth())
         mScrollX = std::int64_t(std::ceil(x - viewWidth()));
     clampScroll();
+    update();
 }
 
 void ReadoutField::clampScroll()

@@ -67,6 +67,21 @@ public:
     // Returns the selection's length in code points.
     std::int64_t SelLength() const;
 
+    // The line as assistive technology reads it: positions are UTF-16
+    // indexes into displayText(), as Qt's accessibility offsets are.
+    const QString& displayText() const;
+    qsizetype cursorPosition() const;
+    qsizetype anchorPosition() const;
+    // Selects from anchor to cursor, both kept within the line and off the
+    // middle of a surrogate pair, and scrolls the cursor into view.
+    void setSelectionPositions(qsizetype anchor, qsizetype cursor);
+    // Returns the box of the character at position, in the field's coordinates.
+    QRect characterRect(qsizetype position);
+    // Returns the caret position nearest to point, in the field's coordinates.
+    qsizetype positionAtPoint(const QPoint& point);
+    // Scrolls sideways so position is in view; the selection stays.
+    void ensureVisible(qsizetype position);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -98,9 +113,8 @@ private:
     QString selectedText() const;
     double viewWidth() const;
     double textLeft() const;
-    qsizetype positionAtPoint(const QPoint& point);
     void placeCursor(qsizetype position, bool keepAnchor);
-    void ensureCursorVisible();
+    qsizetype wholeCharacterPosition(qsizetype position) const;
     void clampScroll();
     void offerPrimarySelection() const;
     void applyFont();

@@ -32,6 +32,7 @@ Window1::Window1(QWidget* parent)
 {
     layOut();
     createControls();
+    nameTextControls();
     setTabOrder();
     connectHandlers();
     openControls();

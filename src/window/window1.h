@@ -99,6 +99,7 @@ private:
 
     void layOut();
     void createControls();
+    void nameTextControls();
     void setTabOrder();
     void connectHandlers();
     void openControls();
