@@ -8,8 +8,6 @@ class EmojiFontTest : public QObject {
 private slots:
     void choosesAColourEmojiFamily_data();
     void choosesAColourEmojiFamily();
-    void emojiFontPutsTheEmojiFamilyFirst();
-    void noEmojiFamilyLeavesTheFontAlone();
 };
 
 void EmojiFontTest::choosesAColourEmojiFamily_data()
@@ -34,27 +32,6 @@ void EmojiFontTest::choosesAColourEmojiFamily()
     QFETCH(QStringList, families);
     QFETCH(QString, chosen);
     QCOMPARE(Platform::EmojiFamilyAmong(families), chosen);
-}
-
-void EmojiFontTest::emojiFontPutsTheEmojiFamilyFirst()
-{
-    QFont text;
-    text.setFamilies({"DejaVu Sans", "Noto Color Emoji", "Liberation Sans"});
-    text.setPixelSize(64);
-    const QFont emoji = Platform::EmojiFont(text, "Noto Color Emoji");
-    QCOMPARE(emoji.families(), (QStringList{"Noto Color Emoji", "DejaVu Sans", "Liberation Sans"}));
-    QCOMPARE(emoji.pixelSize(), 64);
-
-    QFont single("Liberation Serif");
-    QCOMPARE(Platform::EmojiFont(single, "Twemoji").families(), (QStringList{"Twemoji", "Liberation Serif"}));
-}
-
-void EmojiFontTest::noEmojiFamilyLeavesTheFontAlone()
-{
-    QFont text;
-    text.setFamilies({"DejaVu Sans"});
-    text.setPixelSize(12);
-    QCOMPARE(Platform::EmojiFont(text, QString()), text);
 }
 
 QTEST_GUILESS_MAIN(EmojiFontTest)

@@ -39,18 +39,4 @@ QString EmojiFamily()
     return family;
 }
 
-QFont EmojiFont(const QFont& textFont, const QString& family)
-{
-    if (family.isEmpty())
-        return textFont;
-    QFont font = textFont;
-    QStringList families = textFont.families();
-    if (families.isEmpty())
-        families = QStringList{textFont.family()};
-    families.removeAll(family);
-    families.prepend(family);
-    font.setFamilies(families);
-    return font;
-}
-
 }  // namespace Platform

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -15,10 +14,5 @@ QString EmojiFamilyAmong(const QStringList& families);
 
 // Returns the installed colour emoji family, looked up once, or empty text.
 QString EmojiFamily();
-
-// Returns textFont with family put in front of its families, so emoji
-// glyphs come from it and anything it lacks from the text font; textFont
-// unchanged when family is empty.
-QFont EmojiFont(const QFont& textFont, const QString& family);
 
 }  // namespace Platform
