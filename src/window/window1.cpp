@@ -138,6 +138,8 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && isReturnKey(static_cast<QKeyEvent*>(event))
         && pressDefaultButton(qobject_cast<QWidget*>(watched)))
         return true;
+    if (event->type() == QEvent::KeyPress && leaveAreaByKeyboard(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::MouseButtonPress && watched == centralWidget()) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         // A press that a control let through still belongs to that control.

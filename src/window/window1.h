@@ -10,6 +10,7 @@
 class QComboBox;
 class QEvent;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPoint;
 class QPushButton;
@@ -105,6 +106,7 @@ private:
     void openControls();
     void normalizeInto(QPushButton* button, Conversion convert);
     bool pressDefaultButton(QWidget* focus);
+    bool leaveAreaByKeyboard(QObject* watched, const QKeyEvent* key);
 
     Platform::TextArea* mEditField5 = nullptr;
     Widgets::ReadoutField* mEditField3 = nullptr;

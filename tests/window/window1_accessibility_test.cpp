@@ -23,6 +23,7 @@ private slots:
     void textControlsHaveNames_data();
     void textControlsHaveNames();
     void readoutReadsTheSelectedCodePoints();
+    void ctrlTabLeadsOutOfTheLargeAreas();
 
 private:
     OpenWindow mWindow;
@@ -87,6 +88,33 @@ void Window1AccessibilityTest::readoutReadsTheSelectedCodePoints()
     QCOMPARE(readout->textInterface()->text(0, readout->textInterface()->characterCount()),
              QString("0065 0301"));
     QCOMPARE(readout->text(QAccessible::Value), QString("0065 0301"));
+}
+
+void Window1AccessibilityTest::ctrlTabLeadsOutOfTheLargeAreas()
+{
+    QVERIFY(mWindow.open());
+    myTextArea* input = mWindow->EditField1();
+    myTextArea* result = mWindow->EditField2();
+    input->setFocus();
+    QTRY_VERIFY(input->hasFocus());
+
+    QTest::keyClick(input, Qt::Key_Tab);
+    QCOMPARE(input->Text(), std::string("\t"));
+    QVERIFY(input->hasFocus());
+
+    QTest::keyClick(input, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_VERIFY(result->hasFocus());
+    QTest::keyClick(result, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_VERIFY(mWindow->EditField3()->hasFocus());
+
+    result->setFocus();
+    QTRY_VERIFY(result->hasFocus());
+    QTest::keyClick(result, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(input->hasFocus());
+    QTest::keyClick(input, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(!input->hasFocus());
+    QCOMPARE(input->Text(), std::string("\t"));
+    QCOMPARE(result->Text(), std::string());
 }
 
 QTEST_MAIN(Window1AccessibilityTest)
