@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in debian-packages.txt that are not
-# installed yet. Quiet and quick when everything is already there.
+# Installs the Debian packages named in the given lists that are not installed
+# yet: bash packaging/install-deps.sh LIST... Quiet and quick when everything
+# is already there.
 set -euo pipefail
 
-list="$(dirname "$0")/debian-packages.txt"
-mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$list")
+(($#)) || { echo "usage: $0 package-list..." >&2; exit 2; }
+mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$@")
 
 missing=()
 for pkg in "${wanted[@]}"; do
