@@ -7,7 +7,7 @@ RUN_PACKAGES = packaging/build-run-packages.txt
 TEST_PACKAGES = packaging/test-packages.txt
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
 
-.PHONY: setup setup-run configure configure-app build build-app run test bench clean
+.PHONY: setup setup-run configure configure-app build build-app run test bench package clean
 
 setup-run:
 	@bash packaging/install-deps.sh $(RUN_PACKAGES)
@@ -37,6 +37,10 @@ run: build-app
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j2
+
+# A Debian package of the application: build/package/velmora_*.deb.
+package: build-app
+	cd $(BUILD) && cpack
 
 bench: build
 	bash bench/run.sh $(BUILD)

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>App</name>
+    <message>
+        <source>About %1</source>
+        <translation>%1 について</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>MIT ライセンスで公開されています。</translation>
+    </message>
+</context>
+<context>
     <name>LocalizedMenu</name>
     <message>
         <source>LocalizedMenu.kFile</source>

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/appicon.h"
 #include "menus/localizedmenu.h"
 #include "menus/mainmenubar.h"
 #include "platform/application.h"
@@ -33,6 +34,9 @@ App::App(int& argc, char** argv)
     setApplicationName(QString::fromUtf8(Platform::kApplicationName));
     setApplicationDisplayName(QString::fromUtf8(Platform::kApplicationName));
     setApplicationVersion(QString::fromUtf8(Platform::kApplicationVersion));
+    // Desktops match the running program to its desktop entry and icon by this.
+    setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
+    setWindowIcon(ApplicationIcon());
 
     Platform::InstallQtServices();
     // The bar reads its titles while it is built, so the lookup comes first.
@@ -65,7 +69,8 @@ bool App::AppAbout_Action()
 {
     const QString name = applicationDisplayName();
     QMessageBox::about(activeWindow(), tr("About %1").arg(name),
-                       QStringLiteral("<b>%1</b><br>%2").arg(name, applicationVersion()));
+                       QStringLiteral("<b>%1</b><br>%2<br><br>%3")
+                           .arg(name, applicationVersion(), tr("Released under the MIT License.")));
     return true;
 }
 

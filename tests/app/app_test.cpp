@@ -65,6 +65,11 @@ void AppTest::identity()
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral("0.7.0"));
     QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Velmora"));
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Velmora"));
+    // The desktop entry and the installed icons carry this name.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(VELMORA_APP_ID));
+    const QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        QVERIFY2(iconSizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
 }
 
 void AppTest::openEventPreparesTheRun()
@@ -86,6 +91,7 @@ void AppTest::aboutShowsNameAndVersion()
     QVERIFY(handled);
     QVERIFY2(text.contains(QStringLiteral("Velmora")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("0.7.0")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("MIT License")), qPrintable(text));
 }
 
 void AppTest::aboutItemRunsTheAboutCommand()
