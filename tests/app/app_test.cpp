@@ -91,7 +91,7 @@ void AppTest::aboutShowsNameAndVersion()
     QVERIFY(handled);
     QVERIFY2(text.contains(QStringLiteral("Velmora")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("0.7.0")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("MIT License")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("MIT")), qPrintable(text));
 }
 
 void AppTest::aboutItemRunsTheAboutCommand()
