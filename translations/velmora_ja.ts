@@ -76,6 +76,73 @@
     </message>
 </context>
 <context>
+    <name>FindPrompt</name>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>次を検索</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>Using Velmora</source>
+        <translation>Velmora の使い方</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
+    <name>RegExPlume</name>
+    <message>
+        <source>RegExPlume.kAlert_Metacharacters</source>
+        <translation>メタ文字 ^ $ \b は単独では使えません。</translation>
+    </message>
+</context>
+<context>
+    <name>UsageReference</name>
+    <message>
+        <source>Using Velmora</source>
+        <translation>Velmora の使い方</translation>
+    </message>
+    <message>
+        <source>Type or paste text into the input area on the left, then press a form: the whole text appears in that form in the result area on the right.</source>
+        <translation>左の入力領域にテキストを入力するか貼り付けてから、正規化形式のボタンを押します。テキスト全体がその形式に変換されて、右の結果領域に表示されます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC&lt;/b&gt; composes: a letter and its combining marks become one character where Unicode has one (e + U+0301 becomes é). &lt;b&gt;NFD&lt;/b&gt; decomposes: é becomes e and U+0301. &lt;b&gt;NFKC&lt;/b&gt; and &lt;b&gt;NFKD&lt;/b&gt; also replace compatibility characters by their plain equivalents (the ligature ﬁ becomes f and i, ① becomes 1) before composing or decomposing.</source>
+        <translation>&lt;b&gt;NFC&lt;/b&gt; は合成します。Unicode に合成済みの文字があれば、文字と結合記号が 1 文字になります（e と U+0301 が é に）。&lt;b&gt;NFD&lt;/b&gt; は分解します（é が e と U+0301 に）。&lt;b&gt;NFKC&lt;/b&gt; と &lt;b&gt;NFKD&lt;/b&gt; は、合成・分解の前に互換文字を通常の文字に置き換えます（合字 ﬁ が f と i に、① が 1 に）。</translation>
+    </message>
+    <message>
+        <source>Select text in either area to see its code points, in hexadecimal, in the line under that area: a decomposed é reads 0065 0301.</source>
+        <translation>どちらかの領域でテキストを選択すると、その下の欄に選択範囲のコードポイントが 16 進数で表示されます。分解された é は 0065 0301 です。</translation>
+    </message>
+    <message>
+        <source>In the entry field, type code points in hexadecimal separated by spaces (0041 30A, either letter case), then press Get Character to put those characters into the input area.</source>
+        <translation>入力欄にコードポイントを 16 進数で空白区切りで入力し（0041 30A など。大文字・小文字は問いません）、Get Character を押すと、その文字が入力領域に入ります。</translation>
+    </message>
+    <message>
+        <source>Keys: Return presses the form pressed last. Tab types a tab in the two areas; Ctrl+Tab and Ctrl+Shift+Tab move to the next or previous control, and Tab and Shift+Tab do elsewhere. Ctrl+F finds text in an area.</source>
+        <translation>キー操作：Return キーは最後に押した形式のボタンを押します。2 つの領域では Tab キーでタブ文字が入り、Ctrl+Tab と Ctrl+Shift+Tab で次・前のコントロールに移動します。ほかの場所では Tab と Shift+Tab で移動します。Ctrl+F で領域内のテキストを検索します。</translation>
+    </message>
+</context>
+<context>
     <name>Window1</name>
     <message>
         <source>Target</source>

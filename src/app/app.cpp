@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/appicon.h"
+#include "app/usagereference.h"
 #include "menus/localizedmenu.h"
 #include "menus/mainmenubar.h"
 #include "platform/application.h"
@@ -9,7 +10,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTranslator>
 
 namespace {
 
@@ -26,6 +31,18 @@ QAction* findAction(const QList<QAction*>& actions, const QString& name)
     return nullptr;
 }
 
+// Qt's own texts, such as the standard context menus of the text fields,
+// follow the user's language when Qt's translations are installed.
+void installQtTranslations(QCoreApplication* application)
+{
+    auto* translator = new QTranslator(application);
+    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 }  // namespace
 
 App::App(int& argc, char** argv)
@@ -39,10 +56,14 @@ App::App(int& argc, char** argv)
     setWindowIcon(ApplicationIcon());
 
     Platform::InstallQtServices();
+    // Installed first, so that Velmora's own set, searched first, wins.
+    installQtTranslations(this);
     // The bar reads its titles while it is built, so the lookup comes first.
     LocalizedMenu::InstallLookup();
     if (QAction* about = AppAbout())
         connect(about, &QAction::triggered, this, &App::AppAbout_Action);
+    if (QAction* usage = MainMenuBar::instance()->item(QStringLiteral("HelpUsage")))
+        connect(usage, &QAction::triggered, this, &App::showUsageReference);
     // The window records its geometry in its close handler before the
     // last window closes and the application quits, so saving here sees it.
     connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
@@ -72,6 +93,18 @@ bool App::AppAbout_Action()
                        QStringLiteral("<b>%1</b><br>%2<br><br>%3")
                            .arg(name, applicationVersion(), tr("Released under the MIT License.")));
     return true;
+}
+
+void App::showUsageReference()
+{
+    static QPointer<UsageReference> shown;
+    if (!shown) {
+        shown = new UsageReference(activeWindow());
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 QAction* AppAbout()

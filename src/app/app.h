@@ -25,6 +25,8 @@ public:
     bool AppAbout_Action();
     // Gives the About item its title in the user's language.
     void localizeAboutMenu();
+    // Shows the short usage reference, one window however often it is asked for.
+    void showUsageReference();
 };
 
 // Returns the About item of the shared menu bar, or null before it exists.

@@ -12,11 +12,11 @@ FindPrompt::FindPrompt(QPlainTextEdit* area)
     : QDialog(area)
     , mArea(area)
     , mSearchText(new QLineEdit(this))
-    , mFindNextButton(new QPushButton(QStringLiteral("Find Next"), this))
+    , mFindNextButton(new QPushButton(tr("Find Next"), this))
     , mStatus(new QLabel(this))
 {
     setObjectName(QStringLiteral("FindPrompt"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     mSearchText->setObjectName(QStringLiteral("FindText"));
     mSearchText->setMinimumWidth(240);
     mFindNextButton->setObjectName(QStringLiteral("FindNext"));
@@ -52,7 +52,7 @@ bool FindPrompt::findNext()
     if (match.isNull())
         match = document->find(needle, 0);
     if (match.isNull()) {
-        mStatus->setText(QStringLiteral("Not found"));
+        mStatus->setText(tr("Not found"));
         return false;
     }
     mStatus->clear();

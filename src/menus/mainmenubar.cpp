@@ -157,7 +157,17 @@ void MainMenuBar::Untitled2()
 
 void MainMenuBar::Untitled3()
 {
-    addNamedMenu(QStringLiteral("HelpMenu"), LocalizedMenu::kHelp(kUserLanguage));
+    const QString menu = QStringLiteral("HelpMenu");
+    addNamedMenu(menu, LocalizedMenu::kHelp(kUserLanguage));
+    addItem(menu, new QAction(this), QStringLiteral("HelpUsage"), tr("Using Velmora"), "F1");
+#ifndef Q_OS_MACOS
+    // Linux and Windows users look for About at the end of the Help menu;
+    // on macOS Qt shows it in the application menu wherever it sits.
+    QAction* about = item(QStringLiteral("AppAbout"));
+    findChild<QMenu*>(QStringLiteral("FileMenu"), Qt::FindDirectChildrenOnly)->removeAction(about);
+    addNamedSeparator(menu, QStringLiteral("HelpSeparator1"));
+    findChild<QMenu*>(menu, Qt::FindDirectChildrenOnly)->addAction(about);
+#endif
 }
 
 QMenu* MainMenuBar::addNamedMenu(const QString& name, const std::string& text)

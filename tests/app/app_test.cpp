@@ -1,4 +1,6 @@
 #include "app/app.h"
+#include "app/usagereference.h"
+#include "menus/mainmenubar.h"
 
 #include "prefs/preferences.h"
 #include "window/window1.h"
@@ -6,6 +8,7 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +32,7 @@ private slots:
     void openEventPreparesTheRun();
     void aboutShowsNameAndVersion();
     void aboutItemRunsTheAboutCommand();
+    void helpItemShowsOneUsageReference();
     void closeEventWritesSettings();
     void closingTheWindowQuitsAndSavesItsGeometry();
 
@@ -100,6 +104,25 @@ void AppTest::aboutItemRunsTheAboutCommand()
     QVERIFY(about != nullptr);
     const QString text = aboutTextWhile([about] { about->trigger(); });
     QVERIFY2(text.contains(QStringLiteral("0.7.0")), qPrintable(text));
+}
+
+void AppTest::helpItemShowsOneUsageReference()
+{
+    QAction* usage = MainMenuBar::instance()->item(QStringLiteral("HelpUsage"));
+    QVERIFY(usage != nullptr);
+    usage->trigger();
+    usage->trigger();
+    QList<UsageReference*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* reference = qobject_cast<UsageReference*>(window); reference && reference->isVisible())
+            shown.append(reference);
+    }
+    QCOMPARE(shown.size(), 1);
+    const auto* text = shown.first()->findChild<QLabel*>(QStringLiteral("UsageText"));
+    QVERIFY(text != nullptr);
+    for (const char* form : {"NFC", "NFD", "NFKC", "NFKD", "0065 0301", "Ctrl+Tab"})
+        QVERIFY2(text->text().contains(QLatin1String(form)), form);
+    shown.first()->close();
 }
 
 void AppTest::closeEventWritesSettings()

@@ -92,9 +92,9 @@ void LocalizationTest::fixedTextsStayEnglish()
 
 void LocalizationTest::unknownKeysAnswerTheirDefault()
 {
-    const std::string alert = "Metacharacters ^ $ \\b cannot be used alone.";
-    QCOMPARE(Platform::LocalizedString("RegExPlume.kAlert_Metacharacters", alert, ""), alert);
-    QCOMPARE(Platform::LocalizedString("RegExPlume.kAlert_Metacharacters", alert, "ja"), alert);
+    const std::string fallback = "Not translated anywhere.";
+    QCOMPARE(Platform::LocalizedString("RegExPlume.kNoSuchText", fallback, ""), fallback);
+    QCOMPARE(Platform::LocalizedString("RegExPlume.kNoSuchText", fallback, "ja"), fallback);
     QCOMPARE(Platform::LocalizedString("NoModuleKey", "fallback", ""), std::string("fallback"));
     QCOMPARE(Platform::LocalizedString("", "", "ja"), std::string());
 }

@@ -37,7 +37,6 @@ void MenuBarTest::menusInOrder()
         QVERIFY(menus[i]->menu());
         QCOMPARE(menus[i]->menu()->objectName(), names[i]);
     }
-    QVERIFY(menus[3]->menu()->actions().isEmpty());
 }
 
 void MenuBarTest::itemTree_data()
@@ -49,11 +48,29 @@ void MenuBarTest::itemTree_data()
     QTest::addColumn<QStringList>("classes");
 
     // "-" stands for a separator, which has no text and no shortcut.
+#ifdef Q_OS_MACOS
+    // About stays in File, and the application menu shows it.
     QTest::newRow("File") << "FileMenu"
                           << QStringList{"FileClose", "AppAbout", "FileSeparator1", "FileQuit"}
                           << QStringList{"Close", "About", "-", "Quit"}
                           << QStringList{"Ctrl+W", "", "-", "Ctrl+Q"}
                           << QStringList{"CocoaMenuItemClose", "QAction", "QAction", "QAction"};
+    QTest::newRow("Help") << "HelpMenu" << QStringList{"HelpUsage"}
+                          << QStringList{"Using Velmora"} << QStringList{"F1"}
+                          << QStringList{"QAction"};
+#else
+    // About ends the Help menu, where Linux and Windows users look for it.
+    QTest::newRow("File") << "FileMenu"
+                          << QStringList{"FileClose", "FileSeparator1", "FileQuit"}
+                          << QStringList{"Close", "-", "Quit"}
+                          << QStringList{"Ctrl+W", "-", "Ctrl+Q"}
+                          << QStringList{"CocoaMenuItemClose", "QAction", "QAction"};
+    QTest::newRow("Help") << "HelpMenu"
+                          << QStringList{"HelpUsage", "HelpSeparator1", "AppAbout"}
+                          << QStringList{"Using Velmora", "-", "About"}
+                          << QStringList{"F1", "-", ""}
+                          << QStringList{"QAction", "QAction", "QAction"};
+#endif
     QTest::newRow("Edit") << "EditMenu"
                           << QStringList{"EditUndo",      "EditRedo",  "EditSeparator1",
                                          "EditCut",       "EditCopy",  "EditPaste",

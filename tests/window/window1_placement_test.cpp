@@ -36,7 +36,7 @@ private slots:
     void geometryOffEveryScreenLandsOnTheMainOne_data();
     void geometryOffEveryScreenLandsOnTheMainOne();
     void withoutSavedGeometryTheWindowStillFitsItsScreen();
-    void noControlHasTheFocusAfterOpening();
+    void openHandlerTakesTheFocusFromTheControls();
     void closeLeavesExactlyFourElements_data();
     void closeLeavesExactlyFourElements();
     void longerSavedArrayIsWrittenBackWithFour();
@@ -130,12 +130,19 @@ void Window1PlacementTest::withoutSavedGeometryTheWindowStillFitsItsScreen()
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(mWindow->frameGeometry()));
 }
 
-void Window1PlacementTest::noControlHasTheFocusAfterOpening()
+void Window1PlacementTest::openHandlerTakesTheFocusFromTheControls()
 {
+    // The window then hands the focus to the input area (the keyboard test
+    // checks that); the handler itself leaves it with no control.
     mWindow = std::make_unique<Window1>();
     mWindow->show();
     mWindow->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+    QWidget* entry = mWindow->findChild<QWidget*>(QStringLiteral("EditField5"));
+    QVERIFY(entry != nullptr);
+    entry->setFocus();
+    QTRY_VERIFY(entry->hasFocus());
+    mWindow->Event_Open();
     QCOMPARE(QApplication::focusWidget(), mWindow.get());
 }
 
