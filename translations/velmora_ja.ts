@@ -145,6 +145,38 @@
 <context>
     <name>Window1</name>
     <message>
+        <source>Code points to enter</source>
+        <translation>入力するコードポイント</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Get Character</source>
+        <translation>文字を取得</translation>
+    </message>
+    <message>
+        <source>Hexadecimal code points separated by spaces, such as 0065 0301</source>
+        <translation>空白で区切った 16 進数のコードポイント（例: 0065 0301）</translation>
+    </message>
+    <message>
+        <source>Replaces the target text with the characters of the code points entered</source>
+        <translation>対象のテキストを、入力したコードポイントの文字に置き換えます</translation>
+    </message>
+    <message>
+        <source>Shows the whole target text in %1 in the result area</source>
+        <translation>対象のテキスト全体を %1 に変換して結果領域に表示します</translation>
+    </message>
+    <message>
+        <source>The font of the target and result texts</source>
+        <translation>対象と結果のテキストのフォント</translation>
+    </message>
+    <message>
+        <source>becomes</source>
+        <translation>変換後</translation>
+    </message>
+    <message>
         <source>Target</source>
         <translation>対象</translation>
     </message>

@@ -32,7 +32,7 @@ Window1::Window1(QWidget* parent)
 {
     layOut();
     createControls();
-    nameTextControls();
+    nameControls();
     setTabOrder();
     connectHandlers();
     openControls();

@@ -100,7 +100,7 @@ private:
 
     void layOut();
     void createControls();
-    void nameTextControls();
+    void nameControls();
     void setTabOrder();
     void connectHandlers();
     void openControls();
