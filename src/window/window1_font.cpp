@@ -1,5 +1,6 @@
 #include "window/window1.h"
 
+#include "platform/qt/fonts.h"
 #include "textarea/mytextarea.h"
 
 #include <QComboBox>
@@ -10,7 +11,7 @@ void Window1::PopupMenu1_Open(QComboBox* menu)
     menu->clear();
     menu->addItem(mEditField1->textFont());
     menu->insertSeparator(menu->count());
-    for (const QString& family : QFontDatabase::families())
+    for (const QString& family : Platform::FamiliesWithoutFoundries(QFontDatabase::families()))
         menu->addItem(family);
     menu->setCurrentIndex(0);
 }

@@ -48,7 +48,7 @@ void Window1FontTest::cleanup()
 void Window1FontTest::listsCurrentFontSeparatorAndFamilies()
 {
     QComboBox* menu = mWindow->PopupMenu1();
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = Platform::FamiliesWithoutFoundries(QFontDatabase::families());
     QVERIFY(!families.isEmpty());
     QCOMPARE(menu->count(), families.size() + 2);
     QCOMPARE(menu->itemText(0), QString("System"));
@@ -63,7 +63,7 @@ void Window1FontTest::listsCurrentFontSeparatorAndFamilies()
 void Window1FontTest::choiceDressesBothLargeAreasOnly_data()
 {
     QTest::addColumn<QList<int>>("rows");
-    const int last = int(QFontDatabase::families().size()) + 1;
+    const int last = int(Platform::FamiliesWithoutFoundries(QFontDatabase::families()).size()) + 1;
     QTest::newRow("first family") << QList<int>{2};
     QTest::newRow("last family") << QList<int>{last};
     QTest::newRow("a family, then System again") << QList<int>{last, 0};

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -41,6 +43,21 @@ bool IsFrameworkFontName(const QString& name)
 {
     return name == QLatin1String(kSystemFontName) || name == QLatin1String(kInterfaceFontName)
         || name == QLatin1String(kFixedFontName);
+}
+
+QStringList FamiliesWithoutFoundries(const QStringList& families)
+{
+    static const QRegularExpression foundry(QStringLiteral(R"( \[[^\[\]]*\]$)"));
+    QStringList names;
+    QSet<QString> seen;
+    for (QString family : families) {
+        family.remove(foundry);
+        if (!seen.contains(family)) {
+            seen.insert(family);
+            names.append(family);
+        }
+    }
+    return names;
 }
 
 }  // namespace Platform

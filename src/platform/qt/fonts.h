@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // The framework's font names and their Qt fonts.
 namespace Platform {
@@ -26,5 +27,10 @@ double FontSize(const QFont& font);
 
 // Returns whether name is one of the framework's own font names.
 bool IsFrameworkFontName(const QString& name);
+
+// Returns one name per family, in the order given: Qt lists a family that
+// several foundries supply once per foundry, as "C059 [UKWN]" and
+// "C059 [urw]"; the plain family name picks a font the same way.
+QStringList FamiliesWithoutFoundries(const QStringList& families);
 
 }  // namespace Platform
