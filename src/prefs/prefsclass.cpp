@@ -4,60 +4,26 @@
 
 #include "platform/appdatafolder.h"
 #include "prefs/prefsfile.h"
+#include "prefs/prefsjson.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
 
-// Deeper nesting than this is no settings file, and would cost the
-// recursive writer its stack on the next save.
-constexpr int kMaximumDepth = 256;
+using ReadStatus = PrefsFile::ReadResult::Status;
 
-std::string trimmed(const std::string& text)
+// Returns the store a file's read result holds, or nothing.
+std::optional<PrefsJson::Json> usableContent(const PrefsFile::ReadResult& read)
 {
-    constexpr const char* kBlanks = " \t\r\n\f\v";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (read.status != ReadStatus::Read)
+        return std::nullopt;
+    return PrefsJson::ParseObject(read.text);
 }
 
-bool nestsTooDeep(const std::string& text)
+// Returns whether a regular file is there whose content cannot be used.
+bool isUnusableFile(const PrefsFile::ReadResult& read, bool parsed)
 {
-    int depth = 0;
-    bool inText = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (inText) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaximumDepth)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
-// Only a JSON object is a store; anything else counts as unparsable.
-std::optional<Json> parsedObject(const std::string& fileText)
-{
-    const std::string text = trimmed(fileText);
-    if (text.empty())
-        return Json::object();
-    if (nestsTooDeep(text))
-        return std::nullopt;
-    Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_object())
-        return std::nullopt;
-    return parsed;
+    return read.status == ReadStatus::Unusable || (read.status == ReadStatus::Read && !parsed);
 }
 
 }  // namespace
@@ -87,10 +53,11 @@ bool PrefsClass::Load()
     if (!folder)
         return false;
     mPrefsFile = *folder / (mAppName + ".pref");
-    const auto text = PrefsFile::ReadAll(*mPrefsFile);
-    if (!text)
-        return false;
-    auto parsed = parsedObject(*text);
+    const PrefsFile::ReadResult read = PrefsFile::Read(*mPrefsFile);
+    auto parsed = usableContent(read);
+    // A file that is there but cannot be used still holds the user's bytes:
+    // it is moved aside before the next save instead of being overwritten.
+    mSetAsideBeforeSave = isUnusableFile(read, parsed.has_value());
     if (!parsed)
         return false;
     mPrefs = std::move(*parsed);
@@ -101,9 +68,19 @@ bool PrefsClass::Save()
 {
     if (!mPrefsFile)
         return false;
-    // Invalid UTF-8 in a text is written as U+FFFD rather than losing the file.
-    const std::string text = mPrefs.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    return PrefsFile::WriteReplacing(*mPrefsFile, text);
+    // Text that is not UTF-8 could not be loaded again: refuse it here
+    // rather than write a file the next start would have to set aside.
+    const auto text = PrefsJson::ExpandedText(mPrefs);
+    if (!text)
+        return false;
+    if (mSetAsideBeforeSave) {
+        // Another instance may have replaced or removed the file since.
+        const PrefsFile::ReadResult current = PrefsFile::Read(*mPrefsFile);
+        if (isUnusableFile(current, usableContent(current).has_value()) && !PrefsFile::SetAside(*mPrefsFile))
+            return false;
+        mSetAsideBeforeSave = false;
+    }
+    return PrefsFile::WriteReplacing(*mPrefsFile, *text);
 }
 
 void PrefsClass::Remove()
@@ -119,6 +96,7 @@ void PrefsClass::Remove()
     std::error_code error;
     if (fs::is_regular_file(fs::symlink_status(target, error)))
         fs::remove(target, error);
+    mSetAsideBeforeSave = false;
 }
 
 Variant PrefsClass::Get(const std::string& key) const

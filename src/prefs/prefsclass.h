@@ -40,9 +40,12 @@ public:
 
     // Locates the file (creating the application's folder) and replaces the
     // content with the file's; returns true only if content was read and parsed.
+    // A file that is there but cannot be used (not JSON, not UTF-8, too large,
+    // too deep, unreadable) is left as it is and set aside by the next Save.
     bool Load();
     // Writes the whole store to the file, replacing it only once the new text
-    // is safely on disk; returns true if written.
+    // is safely on disk; returns true if written. Never writes into anything
+    // but a regular file, and fails on text that is not UTF-8.
     bool Save();
     // Deletes the preferences file; the in-memory content stays.
     void Remove();
@@ -77,4 +80,5 @@ private:
     nlohmann::ordered_json mPrefs = nlohmann::ordered_json::object();
     std::optional<std::filesystem::path> mPrefsFile;
     std::string mAppName;
+    bool mSetAsideBeforeSave = false;
 };

@@ -1,6 +1,7 @@
 #include "prefs/prefsclass.h"
 
 #include "prefs/leadingnumber.h"
+#include "text/plaintext.h"
 #include "text/regexplume.h"
 
 // The readers cut the member's compact JSON text apart with a few anchored
@@ -14,13 +15,6 @@ std::string replaceFirst(const std::string& source, const std::string& pattern,
                          const std::string& replacement = {})
 {
     return RegExPlume::Replace(source, pattern, replacement, 0, true);
-}
-
-std::string replaceEvery(std::string text, const std::string& from, const std::string& to)
-{
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 // Splitting empty text gives no piece, so an empty array or object reads
@@ -57,7 +51,7 @@ std::vector<std::string> PrefsClass::arrayPieces(const std::string& key) const
     std::string text = compactText(key);
     text = replaceFirst(text, R"(^\["*)");
     text = replaceFirst(text, R"("*\]$)");
-    text = replaceEvery(text, R"(",")", ",");
+    text = PlainText::ReplaceAll(text, R"(",")", ",");
     return splitAt(text, ',');
 }
 

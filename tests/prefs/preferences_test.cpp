@@ -101,11 +101,16 @@ TEST_F(PreferencesModule, SaveAddsTheGeometryBesideOtherMembers)
               "{\n  \"Other\": true,\n  \"WindowLTWH\": [\n    1,\n    2,\n    700,\n    295\n  ]\n}\n");
 }
 
-TEST_F(PreferencesModule, SaveReplacesADamagedFile)
+TEST_F(PreferencesModule, SaveSetsADamagedFileAsideAndWritesASoundOne)
 {
     writeFile("{\"WindowLTWH\":[1,2");
     Preferences::Raed();
     Preferences::Save();
+    int setAside = 0;
+    for (const auto& entry : fs::directory_iterator(folder()))
+        setAside += entry.path().filename().string().starts_with("Velmora.pref.unreadable-")
+            && readFile(entry.path()) == "{\"WindowLTWH\":[1,2";
+    EXPECT_EQ(setAside, 1);
     Preferences::pWindowLTWH().clear();
     Preferences::Raed();
     EXPECT_EQ(Preferences::pWindowLTWH(), kDefaults);

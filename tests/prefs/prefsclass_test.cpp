@@ -167,6 +167,7 @@ TEST_F(PrefsStore, UnusableFileKeepsTheEarlierContentAndStaysOnDisk)
         "null",
         "{\"n\":1e999}",           // beyond any double
         "\xFF\xFE{}",              // not UTF-8
+        std::string("{\"a\":1}\0garbage", 15),  // a NUL does not end the text
         std::string(100000, '[') + std::string(100000, ']'),
     };
     for (const auto& text : unusable) {
@@ -219,17 +220,6 @@ TEST_F(PrefsStore, RemoveDeletesTheFileBehindALinkAndSaveWritesItBack)
     ASSERT_TRUE(prefs.Save());
     EXPECT_TRUE(fs::is_symlink(file()));
     EXPECT_NE(readFile(elsewhere).find("1"), std::string::npos);
-}
-
-TEST_F(PrefsStore, TextThatIsNotUtf8IsSavedAsValidJson)
-{
-    PrefsClass prefs("Velmora");
-    prefs.Load();
-    prefs.Set("broken", "a\xFF" "b");
-    ASSERT_TRUE(prefs.Save());
-    PrefsClass reader("Velmora");
-    ASSERT_TRUE(reader.Load());
-    EXPECT_EQ(reader.Get("broken").textValue(), "a\xEF\xBF\xBD" "b");  // U+FFFD REPLACEMENT CHARACTER
 }
 
 }  // namespace

@@ -1,0 +1,501 @@
+#include "prefs/jsonreader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace JsonReader {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Members = Json::object_t;
+
+// Reports whether two members of an object share a name, in one pass with a
+// table sized once for all members.
+bool hasRepeatedNames(const Members& members)
+{
+    const std::size_t count = members.size();
+    if (count < 2)
+        return false;
+    if (count <= 8) {
+        for (auto a = members.begin(); a != members.end(); ++a) {
+            for (auto b = std::next(a); b != members.end(); ++b) {
+                if (a->first == b->first)
+                    return true;
+            }
+        }
+        return false;
+    }
+    if (count >= std::numeric_limits<std::uint32_t>::max())
+        return true;  // beyond the table's indices: the merge decides
+
+    // Open addressing with linear probing; a slot holds a member's number
+    // plus one (0 is empty) and 32 bits of its name's hash, so that names
+    // are compared only when their hashes agree.
+    struct Slot {
+        std::uint32_t member = 0;
+        std::uint32_t hash = 0;
+    };
+    const std::size_t capacity = count + count / 2 + 1;
+    std::vector<Slot> slots(capacity);
+    const std::hash<std::string_view> hasher;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& name = (members.begin() + static_cast<std::ptrdiff_t>(i))->first;
+        const auto hash = static_cast<std::uint32_t>(hasher(name));
+        auto at = static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * capacity) >> 32);
+        while (slots[at].member != 0) {
+            if (slots[at].hash == hash && (members.begin() + (slots[at].member - 1))->first == name)
+                return true;
+            at = at + 1 == capacity ? 0 : at + 1;
+        }
+        slots[at] = {static_cast<std::uint32_t>(i + 1), hash};
+    }
+    return false;
+}
+
+// Keeps each name once, at its first place and with its last value, as
+// reading the members one after the other into a map would.
+void mergeRepeatedNames(Members& members)
+{
+    Members merged;
+    std::unordered_map<std::string_view, std::size_t> placeOf;
+    for (auto& member : members) {
+        const auto [entry, added] = placeOf.try_emplace(member.first, merged.size());
+        if (added)
+            merged.emplace_back(member.first, std::move(member.second));
+        else
+            (merged.begin() + static_cast<std::ptrdiff_t>(entry->second))->second = std::move(member.second);
+    }
+    members.swap(merged);
+}
+
+void appendUtf8(std::string& out, std::uint32_t codePoint)
+{
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+// Counts the commas between the outermost brackets, outside strings: the
+// outermost object has at most one member more. Reserving that much once
+// spares a large object's list its regrowth, each of which copies every
+// member read so far. Any text gives some count; only the reader decides
+// what is valid.
+std::size_t outermostCommas(std::string_view text)
+{
+    std::size_t commas = 0;
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            ++commas;
+        }
+    }
+    return commas;
+}
+
+class Reader {
+public:
+    Reader(std::string_view text, int maximumDepth)
+        : mAt(text.data()), mEnd(text.data() + text.size()), mDepthLeft(maximumDepth),
+          mMaximumDepth(maximumDepth)
+    {
+        mOutermostMembers = outermostCommas(text) + 1;
+    }
+
+    std::optional<Json> document()
+    {
+        Json value;
+        skipBlanks();
+        if (!readValue(value))
+            return std::nullopt;
+        skipBlanks();
+        if (mAt != mEnd)
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    void skipBlanks()
+    {
+        while (mAt != mEnd && (*mAt == ' ' || *mAt == '\n' || *mAt == '\r' || *mAt == '\t'))
+            ++mAt;
+    }
+
+    bool take(char expected)
+    {
+        if (mAt == mEnd || *mAt != expected)
+            return false;
+        ++mAt;
+        return true;
+    }
+
+    bool takeWord(std::string_view word)
+    {
+        if (static_cast<std::size_t>(mEnd - mAt) < word.size() || std::string_view(mAt, word.size()) != word)
+            return false;
+        mAt += word.size();
+        return true;
+    }
+
+    bool readValue(Json& out)
+    {
+        if (mAt == mEnd)
+            return false;
+        switch (*mAt) {
+        case '{':
+            return readObject(out);
+        case '[':
+            return readArray(out);
+        case '"': {
+            std::string text;
+            if (!readString(text))
+                return false;
+            out = std::move(text);
+            return true;
+        }
+        case 't':
+            out = true;
+            return takeWord("true");
+        case 'f':
+            out = false;
+            return takeWord("false");
+        case 'n':
+            out = nullptr;
+            return takeWord("null");
+        default:
+            return readNumber(out);
+        }
+    }
+
+    bool readObject(Json& out)
+    {
+        if (--mDepthLeft < 0)
+            return false;
+        ++mAt;
+        out = Json::object();
+        auto& members = out.get_ref<Members&>();
+        if (mDepthLeft == mMaximumDepth - 1)
+            members.reserve(mOutermostMembers);
+        skipBlanks();
+        if (!take('}')) {
+            do {
+                skipBlanks();
+                std::string name;
+                if (!readString(name))
+                    return false;
+                skipBlanks();
+                if (!take(':'))
+                    return false;
+                skipBlanks();
+                // The list's own emplace_back, not the map's searching one:
+                // looking each name up as it comes costs n² for n members.
+                members.emplace_back(std::move(name), Json());
+                if (!readValue(members.back().second))
+                    return false;
+                skipBlanks();
+            } while (take(','));
+            if (!take('}'))
+                return false;
+        }
+        if (hasRepeatedNames(members))
+            mergeRepeatedNames(members);
+        ++mDepthLeft;
+        return true;
+    }
+
+    bool readArray(Json& out)
+    {
+        if (--mDepthLeft < 0)
+            return false;
+        ++mAt;
+        out = Json::array();
+        auto& elements = out.get_ref<Json::array_t&>();
+        skipBlanks();
+        if (!take(']')) {
+            do {
+                skipBlanks();
+                elements.emplace_back();
+                if (!readValue(elements.back()))
+                    return false;
+                skipBlanks();
+            } while (take(','));
+            if (!take(']'))
+                return false;
+        }
+        ++mDepthLeft;
+        return true;
+    }
+
+    bool readHex4(std::uint32_t& value)
+    {
+        if (mEnd - mAt < 4)
+            return false;
+        value = 0;
+        for (int i = 0; i < 4; ++i, ++mAt) {
+            const char c = *mAt;
+            value <<= 4;
+            if (c >= '0' && c <= '9')
+                value |= static_cast<std::uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                value |= static_cast<std::uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                value |= static_cast<std::uint32_t>(c - 'A' + 10);
+            else
+                return false;
+        }
+        return true;
+    }
+
+    // After the backslash: one escape, appended to out as UTF-8.
+    bool readEscape(std::string& out)
+    {
+        if (mAt == mEnd)
+            return false;
+        const char c = *mAt++;
+        switch (c) {
+        case '"': out += '"'; return true;
+        case '\\': out += '\\'; return true;
+        case '/': out += '/'; return true;
+        case 'b': out += '\b'; return true;
+        case 'f': out += '\f'; return true;
+        case 'n': out += '\n'; return true;
+        case 'r': out += '\r'; return true;
+        case 't': out += '\t'; return true;
+        case 'u': break;
+        default: return false;
+        }
+        std::uint32_t unit = 0;
+        if (!readHex4(unit))
+            return false;
+        if (unit >= 0xDC00 && unit <= 0xDFFF)
+            return false;  // a low surrogate without its high one
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            std::uint32_t low = 0;
+            if (!takeWord("\\u") || !readHex4(low) || low < 0xDC00 || low > 0xDFFF)
+                return false;
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        }
+        appendUtf8(out, unit);
+        return true;
+    }
+
+    // One well-formed UTF-8 sequence of two to four bytes, copied to out.
+    bool readMultiByte(std::string& out)
+    {
+        const auto lead = static_cast<unsigned char>(*mAt);
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;  // no overlong forms
+            else if (lead == 0xED)
+                high = 0x9F;  // no surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;  // nothing above U+10FFFF
+        } else {
+            return false;
+        }
+        if (mEnd - mAt < length)
+            return false;
+        const auto second = static_cast<unsigned char>(mAt[1]);
+        if (second < low || second > high)
+            return false;
+        for (int i = 2; i < length; ++i) {
+            if ((static_cast<unsigned char>(mAt[i]) & 0xC0) != 0x80)
+                return false;
+        }
+        out.append(mAt, static_cast<std::size_t>(length));
+        mAt += length;
+        return true;
+    }
+
+    bool readString(std::string& out)
+    {
+        if (!take('"'))
+            return false;
+        for (;;) {
+            // Plain ASCII runs are copied whole.
+            const char* run = mAt;
+            while (mAt != mEnd) {
+                const auto c = static_cast<unsigned char>(*mAt);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
+                    break;
+                ++mAt;
+            }
+            out.append(run, static_cast<std::size_t>(mAt - run));
+            if (mAt == mEnd)
+                return false;
+            const auto c = static_cast<unsigned char>(*mAt);
+            if (c == '"') {
+                ++mAt;
+                return true;
+            }
+            if (c == '\\') {
+                ++mAt;
+                if (!readEscape(out))
+                    return false;
+            } else if (c < 0x20 || !readMultiByte(out)) {
+                return false;  // a raw control character, or not UTF-8
+            }
+        }
+    }
+
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    bool readNumber(Json& out)
+    {
+        const char* start = mAt;
+        const bool negative = take('-');
+        if (mAt == mEnd || !isDigit(*mAt))
+            return false;
+        if (*mAt == '0')
+            ++mAt;  // no leading zeros
+        else
+            while (mAt != mEnd && isDigit(*mAt))
+                ++mAt;
+        bool integral = true;
+        if (mAt != mEnd && *mAt == '.') {
+            integral = false;
+            ++mAt;
+            if (mAt == mEnd || !isDigit(*mAt))
+                return false;
+            while (mAt != mEnd && isDigit(*mAt))
+                ++mAt;
+        }
+        if (mAt != mEnd && (*mAt == 'e' || *mAt == 'E')) {
+            integral = false;
+            ++mAt;
+            if (mAt != mEnd && (*mAt == '+' || *mAt == '-'))
+                ++mAt;
+            if (mAt == mEnd || !isDigit(*mAt))
+                return false;
+            while (mAt != mEnd && isDigit(*mAt))
+                ++mAt;
+        }
+        if (integral) {
+            if (negative) {
+                std::int64_t value = 0;
+                const auto [end, error] = std::from_chars(start, mAt, value);
+                if (error == std::errc() && end == mAt) {
+                    out = value;
+                    return true;
+                }
+            } else {
+                std::uint64_t value = 0;
+                const auto [end, error] = std::from_chars(start, mAt, value);
+                if (error == std::errc() && end == mAt) {
+                    out = value;
+                    return true;
+                }
+            }
+        }
+        double value = 0;
+        const auto [end, error] = std::from_chars(start, mAt, value);
+        if (end != mAt)
+            return false;
+        if (error == std::errc::result_out_of_range) {
+            // Beyond a double there is no value to keep; a number too close
+            // to zero for one reads as zero.
+            if (!tooCloseToZero(start, mAt))
+                return false;
+            value = negative ? -0.0 : 0.0;
+        } else if (error != std::errc() || !std::isfinite(value)) {
+            return false;
+        }
+        out = value;
+        return true;
+    }
+
+    // For a number that is out of a double's range, reports whether it is
+    // below the smallest double rather than above the largest: whether its
+    // decimal exponent, counting the digits before the point, is negative.
+    static bool tooCloseToZero(const char* start, const char* end)
+    {
+        const char* at = start;
+        if (*at == '-')
+            ++at;
+        std::int64_t exponent = 0;
+        bool seenNonZero = false;
+        for (; at != end && isDigit(*at); ++at) {
+            seenNonZero = seenNonZero || *at != '0';
+            if (seenNonZero)
+                ++exponent;
+        }
+        if (at != end && *at == '.') {
+            for (++at; at != end && isDigit(*at); ++at) {
+                if (seenNonZero)
+                    continue;
+                if (*at != '0')
+                    seenNonZero = true;
+                else
+                    --exponent;
+            }
+        }
+        if (at != end && (*at == 'e' || *at == 'E')) {
+            ++at;
+            const bool negativeExponent = *at == '-';
+            if (*at == '+' || *at == '-')
+                ++at;
+            std::int64_t written = 0;
+            for (; at != end && isDigit(*at); ++at)
+                written = std::min<std::int64_t>(written * 10 + (*at - '0'), 1'000'000'000);
+            exponent += negativeExponent ? -written : written;
+        }
+        return exponent <= 0;
+    }
+
+    const char* mAt;
+    const char* mEnd;
+    int mDepthLeft;
+    int mMaximumDepth;
+    std::size_t mOutermostMembers = 0;
+};
+
+}  // namespace
+
+std::optional<Json> Read(std::string_view text, int maximumDepth)
+{
+    return Reader(text, maximumDepth).document();
+}
+
+}  // namespace JsonReader
