@@ -32,19 +32,13 @@ bool scanBytes(const unsigned char* bytes, std::size_t length)
 
 #if defined(__GNUC__)
 // Sixteen bytes at a time with GCC's portable vector extension (SSE2 on
-// x86-64, NEON on ARM). A range test lo..hi becomes one signed compare after
-// shifting lo to -128; bytes 0x80 and above fall outside every range.
-using Lanes = signed char __attribute__((vector_size(16)));
-
-constexpr signed char shiftFor(int low)
-{
-    return static_cast<signed char>(-128 - low);
-}
-
-constexpr signed char limitFor(int low, int high)
-{
-    return static_cast<signed char>(-128 + (high - low));
-}
+// x86-64, NEON on ARM). Lanes are unsigned, so the arithmetic wraps as
+// defined: a range test lo..hi becomes one compare of byte - lo, which
+// wraps below lo to a large value, with hi - lo. Bytes 0x80 and above fall
+// outside every range.
+using Lanes = unsigned char __attribute__((vector_size(16)));
+// What comparing lanes gives: all bits set in a lane where it holds.
+using Mask = signed char __attribute__((vector_size(16)));
 
 Lanes load(const unsigned char* bytes)
 {
@@ -53,20 +47,20 @@ Lanes load(const unsigned char* bytes)
     return lanes;
 }
 
-Lanes inRange(Lanes bytes, int low, int high)
+Mask inRange(Lanes bytes, unsigned char low, unsigned char high)
 {
-    return (bytes + shiftFor(low)) <= limitFor(low, high);
+    return (bytes - low) <= static_cast<unsigned char>(high - low);
 }
 
-Lanes members(Lanes bytes)
+Mask members(Lanes bytes)
 {
-    const Lanes letters = inRange(bytes | 0x20, 'a', 'z');
-    const Lanes digits = inRange(bytes, '0', '9');
-    const Lanes controls = inRange(bytes, '\t', '\r');
+    const Mask letters = inRange(bytes | 0x20, 'a', 'z');
+    const Mask digits = inRange(bytes, '0', '9');
+    const Mask controls = inRange(bytes, '\t', '\r');
     return letters | digits | controls | (bytes == '_') | (bytes == ' ');
 }
 
-bool allLanesSet(Lanes mask)
+bool allLanesSet(Mask mask)
 {
     std::uint64_t halves[2];
     std::memcpy(halves, &mask, sizeof halves);
@@ -79,7 +73,7 @@ std::size_t scanBlocks(const unsigned char* bytes, std::size_t length, bool& all
 {
     std::size_t offset = 0;
     for (; offset + kBlock <= length; offset += kBlock) {
-        Lanes mask = members(load(bytes + offset));
+        Mask mask = members(load(bytes + offset));
         for (std::size_t lane = 16; lane < kBlock; lane += 16)
             mask &= members(load(bytes + offset + lane));
         if (!allLanesSet(mask)) {

@@ -7,6 +7,8 @@
 
 // A Perl-compatible regular expression over UTF-8 text, backed by PCRE2.
 // \w and \s are the ASCII classes; characters above U+007F belong to neither.
+// \C (one byte of a character) is refused, and a search whose work grows
+// far beyond its subject's length fails instead of running on.
 
 // Raised when the engine rejects a pattern or a search fails.
 class RegExException : public std::runtime_error {
@@ -38,16 +40,23 @@ public:
     std::string ReplacementPattern;
 
     // Reports whether SearchPattern matches target from SearchStartPosition on;
-    // throws RegExException when the pattern does not compile.
+    // throws RegExException when the pattern does not compile or the search
+    // exceeds its work limit.
     bool Search(const std::string& target);
 
     // Returns source with the first (or every) match from SearchStartPosition
-    // on replaced; throws RegExException when the pattern does not compile.
+    // on replaced; throws RegExException when the pattern does not compile or
+    // a search exceeds its work limit.
     std::string Replace(const std::string& source);
+
+    // Returns how many patterns the process has compiled so far; compiled
+    // patterns are shared, so using one again does not count.
+    static std::uint64_t PatternsCompiled();
 
 private:
     struct Compiled;
     Compiled& compiled();
+    void limitWorkFor(std::size_t subjectLength);
 
     std::unique_ptr<Compiled> mCompiled;
 };

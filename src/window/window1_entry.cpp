@@ -2,6 +2,7 @@
 
 #include "platform/qt/textarea.h"
 #include "text/codepoint.h"
+#include "text/plaintext.h"
 #include "text/regexplume.h"
 #include "text/textequality.h"
 #include "textarea/mytextarea.h"
@@ -16,14 +17,6 @@ namespace {
 
 const char* const kPrompt = "Enter Codepoint";
 const std::string kIdeographicSpace = "\u3000";
-
-// Returns text with every occurrence of from replaced by to.
-std::string replacedEverywhere(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 // Returns the characters that the space-separated code-point texts of
 // entry name, an empty token reading as U+0000.
@@ -61,7 +54,7 @@ void Window1::BevelButton2_Action(QPushButton* /*button*/)
 void Window1::GetGlyph()
 {
     mEditField1->setText(std::string());
-    std::string entry = replacedEverywhere(mEditField5->Text(), kIdeographicSpace, " ");
+    std::string entry = PlainText::ReplaceAll(mEditField5->Text(), kIdeographicSpace, " ");
     entry = RegExPlume::ReplaceAll(entry, "[^\\w ]", "", true);
     if (entry.empty())
         return;

@@ -4,6 +4,7 @@
 
 #include "messagerecorder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -65,6 +66,17 @@ TEST_F(LargeTextTest, ReplaceAllCleansUp64MiBWithoutAnError)
     EXPECT_TRUE(messages.empty());
 }
 
+// The preference readers' patterns on one huge element: the lazy group steps
+// through every byte, which the work limit has to allow for.
+TEST_F(LargeTextTest, PreferenceReaderPatternsPassOn64MiB)
+{
+    std::string line = *text;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    EXPECT_TRUE(RegExPlume::Replace("\"" + line + "\"", "^\"*(.+?)\"*$", "\\1", 0, true) == line);
+    EXPECT_TRUE(RegExPlume::Replace("[\"" + line, "^\\[\"*", "", 0, true) == line);
+    EXPECT_TRUE(messages.empty());
+}
+
 using IllFormedInputTest = MessageRecorder;
 
 TEST_F(IllFormedInputTest, EveryTextServiceCopesWithIllFormedUtf8)
@@ -108,6 +120,35 @@ TEST_F(IllFormedInputTest, IllFormedPatternOrReplacementIsAnEngineError)
     ASSERT_EQ(messages.size(), 3u);
     for (const auto& message : messages)
         EXPECT_EQ(message.rfind("RegEx error: " + Platform::EndOfLine() + "UTF-8 error: ", 0), 0u) << message;
+}
+
+using HostilePatternTest = MessageRecorder;
+
+// Nested quantifiers backtrack exponentially on a run that cannot match:
+// 40 a's and a ! take minutes without a limit. The work limit ends the
+// search in the engine-error path at once.
+TEST_F(HostilePatternTest, CatastrophicBacktrackingEndsInTheEngineError)
+{
+    const std::string subject = std::string(40, 'a') + "!";
+    EXPECT_FALSE(UnicodeNormalization::Mach_TreatAsOneLIne(subject, "(a+)+$", 0, true));
+    EXPECT_EQ(RegExPlume::ReplaceAll(subject, "(a+)+$", "x", true), "");
+    EXPECT_EQ(RegExPlume::Replace(subject, "(a+)+$", "x", 0, true), "");
+    ASSERT_EQ(messages.size(), 3u);
+    for (const auto& message : messages)
+        EXPECT_EQ(message, "RegEx error: " + Platform::EndOfLine() + "match limit exceeded");
+}
+
+// \C matches a single byte and would cut a character in two, leaving text
+// that is no longer UTF-8; the engine refuses the pattern.
+TEST_F(HostilePatternTest, SingleByteEscapeIsRefused)
+{
+    const std::string text = "\xC3\xA9";  // U+00E9 LATIN SMALL LETTER E WITH ACUTE
+    EXPECT_EQ(RegExPlume::ReplaceAll(text, "\\C", "x", true), "");
+    EXPECT_EQ(RegExPlume::Replace(text, "^\\C", "", 0, true), "");
+    EXPECT_FALSE(UnicodeNormalization::Mach_TreatAsOneLIne(text, "^\\C", 0, true));
+    ASSERT_EQ(messages.size(), 3u);
+    for (const auto& message : messages)
+        EXPECT_EQ(message.rfind("RegEx error: " + Platform::EndOfLine(), 0), 0u) << message;
 }
 
 }  // namespace
