@@ -4,8 +4,11 @@
 #   e2e_click CONTROL          clicks a control of the main window by its name
 #   e2e_paste TEXT / e2e_copy  clipboard in and out through xclip
 #   e2e_quit                   quits through the menu shortcut and checks the exit
+#   e2e_poll SECONDS WHAT CMD  waits until CMD succeeds
 # Every helper that cannot do its job calls e2e_fail, which ends the test
-# with a non-zero status.
+# with a non-zero status. Nothing sleeps for a fixed time: input events
+# reach the application in the order they are sent, and whatever a test
+# reads (a window, the clipboard, a file) is polled for until it is there.
 
 set -u
 
@@ -27,6 +30,34 @@ declare -A E2E_CONTROL_CENTRE=(
 )
 
 e2e_log() { printf '[e2e] %s\n' "$*" >&2; }
+
+# Runs a command every 50 ms until it succeeds; fails the test with "what"
+# if it has not after the given number of seconds (generous: a loaded
+# machine can be slow, and a passing check returns at once).
+e2e_poll()
+{
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || e2e_fail "timed out after ${seconds} s: $what"
+        sleep 0.05
+    done
+}
+
+# Succeeds when the main window has the keyboard focus.
+e2e_window_has_focus()
+{
+    [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]
+}
+
+# Gives a window the keyboard focus and waits until it has it (without a
+# window manager nothing else does).
+e2e_focus()
+{
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    e2e_poll 30 "focus on window $1" e2e_window_has_focus "$1"
+}
 
 e2e_fail()
 {
@@ -76,12 +107,7 @@ e2e_setup()
     read -r -t 30 -u "$displayfd" display || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     exec {displayfd}<&-
     export DISPLAY=":$display"
-    local tries
-    for tries in $(seq 1 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    e2e_fail "Xvfb on $DISPLAY does not answer"
+    e2e_poll 30 "Xvfb on $DISPLAY answers" eval 'xdpyinfo >/dev/null 2>&1'
 }
 
 # Starts the executable and waits up to 60 s (a loaded machine starts Qt
@@ -94,9 +120,7 @@ e2e_start_app()
     E2E_APP_PID=$!
     E2E_WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
     [[ -n "$E2E_WINDOW" ]] || e2e_fail "window 'Velmora' did not appear ($(cat "$E2E_TMP/app.log"))"
-    # Without a window manager nothing gives the window the keyboard focus.
-    xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || xdotool windowfocus "$E2E_WINDOW"
-    sleep 0.3
+    e2e_focus "$E2E_WINDOW"
 }
 
 # Prints the window's position and size: X Y WIDTH HEIGHT.
@@ -123,7 +147,6 @@ e2e_click_at()
     read -r dx dy <<<"$(e2e_content_offset)"
     xdotool mousemove --window "$E2E_WINDOW" $((dx + cx)) $((dy + cy)) click 1 \
         || e2e_fail "click at $cx,$cy failed"
-    sleep 0.2
 }
 
 # Clicks the centre of a control (or "Background") by its name.
@@ -139,14 +162,12 @@ e2e_click()
 e2e_key()
 {
     xdotool key --clearmodifiers "$@" || e2e_fail "key $* failed"
-    sleep 0.2
 }
 
 # Types text (UTF-8) as keystrokes into the focused control.
 e2e_type()
 {
     xdotool type --delay 20 -- "$1" || e2e_fail "typing failed"
-    sleep 0.2
 }
 
 # Puts UTF-8 text on the clipboard.
@@ -156,13 +177,35 @@ e2e_set_clipboard()
     # itself when the next owner takes the clipboard.
     printf '%s' "$1" | xclip -selection clipboard -t UTF8_STRING -i -quiet >/dev/null 2>&1 &
     echo $! >>"$E2E_TMP/xclip.pids"
-    sleep 0.3
+    e2e_poll 30 "clipboard set" e2e_clipboard_is "$1"
 }
 
 # Prints the clipboard's UTF-8 text.
 e2e_get_clipboard()
 {
     timeout 5 xclip -selection clipboard -t UTF8_STRING -o 2>/dev/null
+}
+
+e2e_clipboard_is() { [[ "$(e2e_get_clipboard)" == "$1" ]]; }
+e2e_clipboard_is_not() { [[ "$(e2e_get_clipboard)" != "$1" ]]; }
+
+# How long a copy may take to reach the clipboard. Copying an empty area
+# leaves the clipboard alone, so only then is the whole time waited for.
+E2E_COPY_SECONDS=${E2E_COPY_SECONDS:-8}
+
+# Sends a copy key chord and prints what it put on the clipboard; empty
+# text when the copy changed nothing (an empty selection copies nothing).
+e2e_copy_with()
+{
+    local sentinel="velmora-e2e-sentinel-$RANDOM$RANDOM"
+    e2e_set_clipboard "$sentinel"
+    e2e_key "$@"
+    local deadline=$((SECONDS + E2E_COPY_SECONDS))
+    while e2e_clipboard_is "$sentinel"; do
+        ((SECONDS < deadline)) || return 0
+        sleep 0.05
+    done
+    e2e_get_clipboard
 }
 
 # Pastes text into the focused control through the clipboard.
@@ -175,11 +218,9 @@ e2e_paste()
 # Prints the whole text of a text area, copied out through the clipboard.
 e2e_copy()
 {
-    e2e_set_clipboard ""
     e2e_click "$1"
     e2e_key ctrl+a
-    e2e_key ctrl+c
-    e2e_get_clipboard
+    e2e_copy_with ctrl+c
 }
 
 # Prints the code points of UTF-8 text on stdin, upper-case hex with at
@@ -210,16 +251,15 @@ e2e_screenshot()
 e2e_quit()
 {
     e2e_key ctrl+q
-    local tries
-    for tries in $(seq 1 100); do
-        if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
-            wait "$E2E_APP_PID"
-            E2E_APP_EXIT=$?
-            E2E_APP_PID=""
-            [[ "$E2E_APP_EXIT" == 0 ]] || e2e_fail "application exited with $E2E_APP_EXIT"
-            return 0
-        fi
-        sleep 0.1
-    done
-    e2e_fail "application did not quit"
+    e2e_wait_for_exit "application quits"
+}
+
+# Waits for the application to end and checks that it ended cleanly.
+e2e_wait_for_exit()
+{
+    e2e_poll 30 "$1" eval '! kill -0 "$E2E_APP_PID" 2>/dev/null'
+    wait "$E2E_APP_PID"
+    E2E_APP_EXIT=$?
+    E2E_APP_PID=""
+    [[ "$E2E_APP_EXIT" == 0 ]] || e2e_fail "application exited with $E2E_APP_EXIT"
 }

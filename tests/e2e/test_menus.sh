@@ -28,27 +28,16 @@ e2e_click EditField1
 e2e_key ctrl+f
 prompt=$(timeout 10 xdotool search --sync --onlyvisible --name '^Find$' 2>/dev/null | head -n 1)
 [[ -n "$prompt" ]] || e2e_fail "Ctrl+F did not open the find prompt"
-xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
+e2e_focus "$prompt"
 e2e_type "ONE"
 e2e_key Return
 e2e_key Escape
-xdotool windowfocus --sync "$E2E_WINDOW" 2>/dev/null || xdotool windowfocus "$E2E_WINDOW"
-sleep 0.3
-e2e_set_clipboard ""
-e2e_key ctrl+c
-e2e_expect_eq "find selects the match" "one" "$(e2e_get_clipboard)"
+e2e_focus "$E2E_WINDOW"
+e2e_expect_eq "find selects the match" "one" "$(e2e_copy_with ctrl+c)"
 
 # Close is the window's command: the last window closing ends the run.
 e2e_key ctrl+w
-for tries in $(seq 1 100); do
-    kill -0 "$E2E_APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$E2E_APP_PID" 2>/dev/null && e2e_fail "Ctrl+W did not end the application"
-wait "$E2E_APP_PID"
-status=$?
-E2E_APP_PID=""
-e2e_expect_eq "exit status after Ctrl+W" "0" "$status"
+e2e_wait_for_exit "Ctrl+W ends the application"
 [[ -s "$XDG_DATA_HOME/Velmora/Velmora.pref" ]] || e2e_fail "no preferences file after Ctrl+W"
 e2e_log "ok: preferences file written"
 e2e_log "passed"

@@ -42,26 +42,30 @@ expect_window_on_screen()
 
 # Holds keys down until release_keys. The X server lets go of keys that an
 # XTest client pressed once that client disconnects, so the pressing
-# xdotool must stay alive while the application starts.
+# xdotool must stay alive while the application starts: it runs a sleep
+# that writes its process id to a file once the keys are down.
 hold_keys()
 {
-    xdotool keydown "$@" sleep 60 keyup "$@" &
+    local held="$E2E_TMP/keys-held"
+    rm -f "$held"
+    xdotool keydown "$@" exec --sync sh -c 'echo $$ >"$1.part" && mv "$1.part" "$1" && exec sleep 60' sh "$held" &
     KEY_HOLDER_PID=$!
-    sleep 0.5
+    e2e_poll 30 "keys $* held" test -s "$held"
+    KEY_SLEEP_PID=$(cat "$held")
 }
 
 release_keys()
 {
-    kill "$KEY_HOLDER_PID" 2>/dev/null
+    kill "$KEY_SLEEP_PID" 2>/dev/null
     wait "$KEY_HOLDER_PID" 2>/dev/null
     xdotool keyup "$@"
 }
 
-# Moves the window so that its top left corner is at x y, and waits for it.
+# Moves the window so that its top left corner is at x y, and waits for it;
+# the application sees the move before any later key.
 move_window()
 {
     xdotool windowmove --sync "$E2E_WINDOW" "$1" "$2" || e2e_fail "windowmove failed"
-    sleep 0.3
 }
 
 e2e_log "first run: the folder appears at start-up, the file at quit"
@@ -73,7 +77,7 @@ first_content=$(content_rect)
 e2e_quit
 [[ -f "$PREFS_FILE" ]] || e2e_fail "no settings file after quitting"
 e2e_expect_eq "saved geometry after the first run" "$first_content" "$(saved_geometry)"
-e2e_expect_eq "no temporary file left" "" "$(find "$PREFS_DIR" -name '*.tmp')"
+e2e_expect_eq "no temporary file left" "" "$(find "$PREFS_DIR" -name '*.tmp*')"
 
 e2e_log "a moved window reopens where it was"
 e2e_start_app "$APP"
@@ -86,13 +90,14 @@ e2e_start_app "$APP"
 e2e_expect_eq "content after reopening" "$moved_content" "$(content_rect)"
 e2e_quit
 
-e2e_log "a damaged file gives the designed place and is replaced at quit"
+e2e_log "a damaged file gives the designed place and is set aside at quit"
 printf '{"WindowLTWH":[230,170,' >"$PREFS_FILE"
 e2e_start_app "$APP"
 expect_window_on_screen "damaged file"
 e2e_expect_eq "damaged file kept until quitting" '{"WindowLTWH":[230,170,' "$(cat "$PREFS_FILE")"
 e2e_quit
 [[ -n "$(saved_geometry)" ]] || e2e_fail "damaged file not replaced: $(cat "$PREFS_FILE")"
+e2e_expect_eq "damaged file set aside" '{"WindowLTWH":[230,170,' "$(cat "$PREFS_DIR"/Velmora.pref.unreadable-*)"
 
 e2e_log "a place off the screen is pulled back onto it"
 printf '{"WindowLTWH":[5000,4000,700,295]}' >"$PREFS_FILE"

@@ -1,7 +1,7 @@
 #include "textarea/mytextarea.h"
 
 #include <QApplication>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QImage>
 #include <QMargins>
 #include <QSignalSpy>
@@ -201,7 +201,9 @@ void MyTextAreaTest::fontSettersAndSize()
     QCOMPARE(mArea->textFont(), QStringLiteral("System"));
     mArea->SetFixedPitchFont(11);
     QCOMPARE(mArea->GetFontSize(), 11.0);
-    QVERIFY(QFontInfo(mArea->font()).fixedPitch());
+    // The platform's fixed-width font as asked for, whichever installed
+    // font then draws it.
+    QCOMPARE(mArea->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
     // An unknown font leaves the font as it was.
     mArea->SetFontWithName(QStringLiteral("No Such Font Family 0x7F"), 30);
     QCOMPARE(mArea->GetFontSize(), 11.0);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -252,7 +253,9 @@ void ReadoutFieldTest::usesTheFrameworkFontNames()
     QCOMPARE(mField->textFont(), QString("Courier"));
     QCOMPARE(mField->textSize(), 14.0);
     QCOMPARE(Platform::FontSize(mField->font()), 14.0);
-    QVERIFY(QFontInfo(mField->font()).fixedPitch());
+    // The platform's fixed-width font as asked for, whichever installed
+    // font then draws it.
+    QCOMPARE(mField->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
 }
 
 void ReadoutFieldTest::typedLengthNeverShortensAssignedText()

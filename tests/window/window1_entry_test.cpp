@@ -6,7 +6,7 @@
 #include "textarea/mytextarea.h"
 
 #include <QColor>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QPushButton>
 #include <QTest>
 
@@ -159,7 +159,9 @@ void Window1EntryTest::clickClearsThePrompt()
         QCOMPARE(field->textColor(), QColor(0, 0, 0));
         QCOMPARE(field->textSize(), 16.0);
         QCOMPARE(field->textFont(), QString("Courier"));
-        QVERIFY(QFontInfo(field->font()).fixedPitch());
+        // The platform's fixed-width font as asked for, whichever installed
+        // font then draws it.
+        QCOMPARE(field->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
     } else {
         QCOMPARE(QByteArray::fromStdString(field->Text()), text);
         QCOMPARE(field->textColor(), colour);
