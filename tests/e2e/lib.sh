@@ -118,8 +118,9 @@ e2e_start_app()
     [[ -x "$executable" ]] || e2e_fail "not an executable: $executable"
     "$executable" >"$E2E_TMP/app.log" 2>&1 &
     E2E_APP_PID=$!
-    E2E_WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
-    [[ -n "$E2E_WINDOW" ]] || e2e_fail "window 'Velmora' did not appear ($(cat "$E2E_TMP/app.log"))"
+    E2E_WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velmora$' 2>"$E2E_TMP/search.log" | head -n 1)
+    [[ -n "$E2E_WINDOW" ]] \
+        || e2e_fail "window 'Velmora' did not appear ($(cat "$E2E_TMP/app.log" "$E2E_TMP/search.log"))"
     e2e_focus "$E2E_WINDOW"
 }
 
