@@ -4,7 +4,7 @@
 
 #include "benchwindow.h"
 
-#include "platform/qt/textarea.h"
+#include "widgets/textarea.h"
 #include "textarea/mytextarea.h"
 #include "window/window1.h"
 

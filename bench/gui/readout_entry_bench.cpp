@@ -5,7 +5,7 @@
 #include "benchwindow.h"
 
 #include "widgets/readoutfield.h"
-#include "platform/qt/textarea.h"
+#include "widgets/textarea.h"
 #include "textarea/mytextarea.h"
 #include "window/window1.h"
 

@@ -8,9 +8,34 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace {
+
+// Qt's editor searches its document, ignoring case.
+bool searchDocument(QPlainTextEdit* area, const QString& needle)
+{
+    const QTextDocument* document = area->document();
+    // A cursor with a selection makes the search start after it.
+    QTextCursor match = document->find(needle, area->textCursor());
+    if (match.isNull())
+        match = document->find(needle, 0);
+    if (match.isNull())
+        return false;
+    area->setTextCursor(match);
+    area->ensureCursorVisible();
+    return true;
+}
+
+}  // namespace
+
 FindPrompt::FindPrompt(QPlainTextEdit* area)
+    : FindPrompt(area, [area](const QString& needle) { return searchDocument(area, needle); })
+{
+}
+
+FindPrompt::FindPrompt(QWidget* area, Search search)
     : QDialog(area)
     , mArea(area)
+    , mSearch(std::move(search))
     , mSearchText(new QLineEdit(this))
     , mFindNextButton(new QPushButton(tr("Find Next"), this))
     , mStatus(new QLabel(this))
@@ -46,17 +71,10 @@ bool FindPrompt::findNext()
     const QString needle = mSearchText->text();
     if (!mArea || needle.isEmpty())
         return false;
-    const QTextDocument* document = mArea->document();
-    // A cursor with a selection makes the search start after it.
-    QTextCursor match = document->find(needle, mArea->textCursor());
-    if (match.isNull())
-        match = document->find(needle, 0);
-    if (match.isNull()) {
+    if (!mSearch(needle)) {
         mStatus->setText(tr("Not found"));
         return false;
     }
     mStatus->clear();
-    mArea->setTextCursor(match);
-    mArea->ensureCursorVisible();
     return true;
 }

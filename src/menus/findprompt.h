@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,6 +16,11 @@ class FindPrompt : public QDialog {
     Q_OBJECT
 
 public:
+    // Searches for the text and selects the next match after the area's
+    // selection (wrapping to the start); answers whether there was one.
+    using Search = std::function<bool(const QString& needle)>;
+
+    FindPrompt(QWidget* area, Search search);
     explicit FindPrompt(QPlainTextEdit* area);
 
     // Shows the prompt in front, ready for typing over the last search text.
@@ -23,7 +30,8 @@ public:
     bool findNext();
 
 private:
-    QPointer<QPlainTextEdit> mArea;
+    QPointer<QWidget> mArea;
+    Search mSearch;
     QLineEdit* mSearchText;
     QPushButton* mFindNextButton;
     QLabel* mStatus;

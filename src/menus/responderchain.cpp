@@ -3,7 +3,9 @@
 #include "menus/applicationresponder.h"
 #include "menus/lineeditresponder.h"
 #include "menus/textarearesponder.h"
+#include "menus/textviewresponder.h"
 #include "menus/windowresponder.h"
+#include "widgets/textview.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -75,6 +77,8 @@ QObject* attachedHelper(Object* object)
 
 QObject* helperOf(QObject* object)
 {
+    if (auto* view = qobject_cast<Widgets::TextView*>(object))
+        return attachedHelper<TextViewResponder>(view);
     if (auto* area = qobject_cast<QPlainTextEdit*>(object))
         return attachedHelper<TextAreaResponder>(area);
     if (auto* field = qobject_cast<QLineEdit*>(object))

@@ -47,6 +47,53 @@ char32_t next(std::string_view text, std::size_t& offset)
     return static_cast<char32_t>(codePoint < 0 ? kReplacementCharacter : codePoint);
 }
 
+std::size_t codePointStart(std::string_view text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    for (int back = 0; back < 3 && offset > 0 && offset < text.size()
+         && isContinuationByte(static_cast<unsigned char>(text[offset]));
+         ++back)
+        --offset;
+    return offset;
+}
+
+std::int64_t codePointCount(std::string_view text)
+{
+    std::int64_t count = 0;
+    for (const char byte : text)
+        count += isContinuationByte(static_cast<unsigned char>(byte)) ? 0 : 1;
+    return count;
+}
+
+std::string wellFormed(std::string text)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    std::size_t offset = 0;
+    // ASCII runs are the common case and need no decoding.
+    while (offset < text.size() && bytes[offset] < 0x80)
+        ++offset;
+    bool valid = true;
+    for (std::size_t at = offset; at < text.size() && valid;) {
+        const std::size_t start = at;
+        const char32_t codePoint = next(text, at);
+        valid = codePoint != kReplacementCharacter || text.compare(start, at - start, "\xEF\xBF\xBD") == 0;
+    }
+    if (valid)
+        return text;
+    std::string repaired;
+    repaired.reserve(text.size());
+    repaired.append(text, 0, offset);
+    while (offset < text.size()) {
+        const std::size_t start = offset;
+        const char32_t codePoint = next(text, offset);
+        if (codePoint == kReplacementCharacter)
+            repaired += encode(kReplacementCharacter);
+        else
+            repaired.append(text, start, offset - start);
+    }
+    return repaired;
+}
+
 std::string encode(std::int64_t codePoint)
 {
     const bool scalar = codePoint >= 0 && codePoint <= 0x10FFFF

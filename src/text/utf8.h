@@ -22,6 +22,17 @@ std::int32_t firstCodePoint(std::string_view text);
 // offset must be inside text.
 char32_t next(std::string_view text, std::size_t& offset);
 
+// Returns the byte offset where the code point that contains offset starts
+// (offset itself when it starts one; at most three bytes back).
+std::size_t codePointStart(std::string_view text, std::size_t offset);
+
+// Returns how many code points text holds (its non-continuation bytes).
+std::int64_t codePointCount(std::string_view text);
+
+// Returns text unchanged when it is well-formed UTF-8, else a copy in which
+// each ill-formed sequence is U+FFFD, so that what follows can rely on it.
+std::string wellFormed(std::string text);
+
 // Returns the UTF-8 encoding of a Unicode scalar value; anything else
 // (a surrogate, a negative value or one above U+10FFFF) encodes U+FFFD.
 std::string encode(std::int64_t codePoint);

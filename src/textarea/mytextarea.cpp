@@ -4,15 +4,10 @@
 #include "platform/qt/qtstrings.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
-#include <QTextCursor>
-#include <QTextDocument>
 
 myTextArea::myTextArea(QWidget* parent)
     : Platform::TextArea(parent)
 {
-    // Any edit, typed or programmatic, is the one a pending break applies to.
-    connect(document(), &QTextDocument::contentsChange, this, [this] { mBreakUndoPending = false; });
 }
 
 void myTextArea::Event_Open()
@@ -28,7 +23,7 @@ void myTextArea::SolvedSelectAll()
 
 void myTextArea::BreakUndo()
 {
-    mBreakUndoPending = true;
+    breakUndoCoalescing();
 }
 
 void myTextArea::SetMargin(double vertical, double horizontal)
@@ -43,6 +38,7 @@ void myTextArea::SetMargin(double vertical, double horizontal)
 void myTextArea::UsesFontLeading(bool flag)
 {
     mUsesFontLeading = flag;
+    setLeadingIncluded(flag);
 }
 
 void myTextArea::SetFontPanelMenu(bool)
@@ -81,16 +77,9 @@ std::string myTextArea::SolvedText() const
 
 void myTextArea::setSolvedText(const std::string& text)
 {
-    const QString converted = Platform::ToQString(text);
-    insertWrappingSafely(converted, true, [&] {
-        QTextCursor cursor = textCursor();
-        cursor.beginEditBlock();
-        cursor.select(QTextCursor::Document);
-        cursor.removeSelectedText();
-        cursor.insertText(converted);
-        cursor.endEditBlock();
-        setTextCursor(cursor);
-    });
+    // One edit over the whole text: undo gives the old text back in one step.
+    breakUndoCoalescing();
+    replace(0, utf8().size(), text);
 }
 
 std::string myTextArea::SolvedSelText() const
@@ -100,14 +89,8 @@ std::string myTextArea::SolvedSelText() const
 
 void myTextArea::setSolvedSelText(const std::string& text)
 {
-    const QString converted = Platform::ToQString(text);
-    insertWrappingSafely(converted, false, [&] {
-        QTextCursor cursor = textCursor();
-        cursor.beginEditBlock();
-        cursor.insertText(converted);
-        cursor.endEditBlock();
-        setTextCursor(cursor);
-    });
+    breakUndoCoalescing();
+    replace(selectionStart(), selectionEnd(), text);
 }
 
 int myTextArea::LayoutOrientation() const
@@ -130,43 +113,13 @@ bool myTextArea::usesFontLeading() const
     return mUsesFontLeading;
 }
 
-void myTextArea::keyPressEvent(QKeyEvent* event)
-{
-    startingNewUndoStepIfAsked([&] { Platform::TextArea::keyPressEvent(event); });
-}
-
-void myTextArea::inputMethodEvent(QInputMethodEvent* event)
-{
-    startingNewUndoStepIfAsked([&] { Platform::TextArea::inputMethodEvent(event); });
-}
-
-void myTextArea::insertFromMimeData(const QMimeData* source)
-{
-    startingNewUndoStepIfAsked([&] { Platform::TextArea::insertFromMimeData(source); });
-}
-
 void myTextArea::turnOffAutomatic()
 {
-    // Qt's editor does no quote or dash substitution, spell checking or text
+    // The view does no quote or dash substitution, spell checking or text
     // replacement of its own; what remains are the input method's aids.
     setInputMethodHints(inputMethodHints() | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
 }
 
 void myTextArea::FindSetting()
 {
-}
-
-template <typename Edit>
-void myTextArea::startingNewUndoStepIfAsked(Edit edit)
-{
-    if (!mBreakUndoPending) {
-        edit();
-        return;
-    }
-    // Qt merges adjacent typing into the last undo command unless the new
-    // edit belongs to an edit block of its own.
-    QTextCursor block(document());
-    block.beginEditBlock();
-    edit();
-    block.endEditBlock();
 }

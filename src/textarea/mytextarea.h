@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qt/textarea.h"
+#include "widgets/textarea.h"
 
 #include <QMargins>
 #include <QString>
@@ -52,8 +52,8 @@ public:
 
     // Returns the layout orientation last given (0 horizontal, 1 vertical).
     int LayoutOrientation() const;
-    // Records the layout orientation; Qt's plain-text editor lays lines out
-    // horizontally whatever the value.
+    // Records the layout orientation; the view lays lines out horizontally
+    // whatever the value.
     void setLayoutOrientation(int orientation);
 
     // Returns the text's inset from the control's edges, as SetMargin gave it.
@@ -65,18 +65,10 @@ signals:
     // Emitted at the end of Event_Open, after the typing aids are off.
     void Open();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void insertFromMimeData(const QMimeData* source) override;
-
 private:
     void turnOffAutomatic();
     void FindSetting();
-    template <typename Edit>
-    void startingNewUndoStepIfAsked(Edit edit);
 
     int mLayoutOrientation = 0;
     bool mUsesFontLeading = true;
-    bool mBreakUndoPending = false;
 };

@@ -2,7 +2,7 @@
 
 #include "menus/mainmenubar.h"
 #include "platform/application.h"
-#include "platform/qt/textarea.h"
+#include "widgets/textarea.h"
 #include "textarea/mytextarea.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "window/window1.h"
 
-#include "platform/qt/textarea.h"
+#include "widgets/textarea.h"
 #include "textarea/mytextarea.h"
 #include "widgets/readoutfield.h"
 

@@ -1,7 +1,7 @@
 #include "window/window1.h"
 
 #include "platform/qt/fonts.h"
-#include "platform/qt/textarea.h"
+#include "widgets/textarea.h"
 #include "textarea/mytextarea.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "window/window1.h"
 
-#include "platform/qt/textarea.h"
+#include "widgets/textarea.h"
 #include "text/codepoint.h"
 #include "text/plaintext.h"
 #include "text/regexplume.h"

@@ -66,3 +66,23 @@ TEST(Utf8Test, EncodeGivesReplacementCharacterForNonScalarValues)
 }
 
 }  // namespace
+
+TEST(Utf8, WellFormedKeepsValidTextAndRepairsTheRest)
+{
+    // U+FEFF, U+FFFD itself, U+10FFFF, NUL: valid, kept byte for byte.
+    const std::string valid = std::string("\xEF\xBB\xBF\xEF\xBF\xBD\xF4\x8F\xBF\xBF", 10) + std::string(1, '\0');
+    EXPECT_EQ(Utf8::wellFormed(valid), valid);
+    EXPECT_EQ(Utf8::wellFormed("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Utf8::wellFormed("\xE2\x82"), "\xEF\xBF\xBD");  // cut short
+    EXPECT_EQ(Utf8::wellFormed("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // a surrogate
+}
+
+TEST(Utf8, CountsAndFindsCodePointStarts)
+{
+    const std::string text = "a\xF0\x9F\x98\x80" "e\xCC\x81";  // a U+1F600 e U+0301
+    EXPECT_EQ(Utf8::codePointCount(text), 4);
+    EXPECT_EQ(Utf8::codePointStart(text, 3), 1u);
+    EXPECT_EQ(Utf8::codePointStart(text, 5), 5u);
+    EXPECT_EQ(Utf8::codePointStart(text, 7), 6u);
+    EXPECT_EQ(Utf8::codePointStart(text, 99), text.size());
+}

@@ -131,7 +131,7 @@ void MyTextAreaTest::solvedTextWritesAndReadsBack()
     QCOMPARE(bytes(mArea->SolvedText()), written);
     // The caret ends after the inserted text, as after typing it.
     QCOMPARE(mArea->SelStart(), mArea->SelStart() + mArea->SelLength());
-    QCOMPARE(mArea->textCursor().position(), mArea->document()->characterCount() - 1);
+    QCOMPARE(mArea->caret(), mArea->utf8().size());
 }
 
 void MyTextAreaTest::solvedSelTextReplacesTheSelection_data()

@@ -2,7 +2,7 @@
 
 #include "openwindow.h"
 
-#include "platform/qt/textarea.h"
+#include "widgets/textarea.h"
 #include "textarea/mytextarea.h"
 
 #include <QColor>

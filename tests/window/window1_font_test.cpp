@@ -4,7 +4,7 @@
 
 #include "platform/qt/fonts.h"
 #include "widgets/readoutfield.h"
-#include "platform/qt/textarea.h"
+#include "widgets/textarea.h"
 #include "textarea/mytextarea.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "openwindow.h"
 
 #include "widgets/readoutfield.h"
-#include "platform/qt/textarea.h"
+#include "widgets/textarea.h"
 #include "textarea/mytextarea.h"
 
 #include <QComboBox>
@@ -12,7 +12,6 @@
 #include <QMargins>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocument>
 
 
 // Drives the real main window with synthetic mouse and key events.
@@ -237,7 +236,7 @@ void Window1Test::largeAreasAreOpenedForEditing()
     QCOMPARE(area->LayoutOrientation(), 0);
     QCOMPARE(area->SolvedText(), std::string());
     // Setting up the areas is not an edit the user could undo.
-    QVERIFY(!area->document()->isUndoAvailable());
+    QVERIFY(!area->isUndoAvailable());
 }
 
 void Window1Test::windowIsFixedWithoutMaximize()

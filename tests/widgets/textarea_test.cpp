@@ -1,6 +1,6 @@
 #include "platform/qt/fonts.h"
-#include "platform/qt/qtstrings.h"
-#include "platform/qt/textarea.h"
+#include "text/utf8.h"
+#include "widgets/textarea.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -158,13 +157,12 @@ void TextAreaTest::selectionBeyondTheTextIsClamped()
 void TextAreaTest::codePointOffsetsFollowEdits()
 {
     const auto expectOffsetsMatchText = [this] {
-        const QString text = Platform::ToQString(mArea->Text());
-        for (int i = 0; i <= text.size(); ++i) {
-            QTextCursor cursor = mArea->textCursor();
-            cursor.setPosition(i);
-            mArea->setTextCursor(cursor);
-            const int at = mArea->textCursor().position();
-            QCOMPARE(mArea->SelStart(), Platform::CodePointCount(text, at));
+        const std::string text = mArea->Text();
+        for (std::size_t at = 0; at <= text.size(); ++at) {
+            if (Utf8::codePointStart(text, at) != at)
+                continue;
+            mArea->setSelection(at, at);
+            QCOMPARE(mArea->SelStart(), Utf8::codePointCount(std::string_view(text).substr(0, at)));
         }
     };
     const std::string grin = "\xF0\x9F\x98\x80";  // U+1F600 GRINNING FACE
@@ -214,7 +212,7 @@ void TextAreaTest::selChangeFiresOncePerChange()
 void TextAreaTest::oneLineFieldPassesTabAndReturnOn()
 {
     mArea->setMultiline(false);
-    QCOMPARE(mArea->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(!mArea->wrapping());
     QTest::keyClicks(mArea, "ab");
     QTest::keyClick(mArea, Qt::Key_Return);
     QTest::keyClick(mArea, Qt::Key_Enter);
@@ -266,27 +264,36 @@ void TextAreaTest::scrollPositionCountsLines()
     mArea->setText(text);
     mArea->setScrollPosition(50);
     QCOMPARE(mArea->ScrollPosition(), 50);
-    QCOMPARE(mArea->cursorForPosition(QPoint(2, 2)).blockNumber(), 50);
+    QCOMPARE(mArea->buffer().lineOf(mArea->offsetAt(QPointF(2, 2))), 50u);
     mArea->setScrollPosition(0);
     QCOMPARE(mArea->ScrollPosition(), 0);
-    QCOMPARE(mArea->cursorForPosition(QPoint(2, 2)).blockNumber(), 0);
+    QCOMPARE(mArea->buffer().lineOf(mArea->offsetAt(QPointF(2, 2))), 0u);
 }
 
 void TextAreaTest::longRunsWithoutSpacesWrapAnywhere()
 {
-    // Qt's word-boundary search makes such a run take minutes to lay out.
+    // A run without spaces wraps inside itself, in rows no wider than the
+    // view, and only the part in view is laid out.
     const std::string run(100000, 'x');
+    const auto expectWrappedInside = [this, &run](std::size_t offset) {
+        Widgets::TextLayoutCache& layouts = mArea->layoutCache();
+        const Widgets::LaidSegment& laid = layouts.laidOut(layouts.segmentOf(offset));
+        QVERIFY(laid.layout.lineCount() > 1);
+        QVERIFY(laid.to - laid.from < run.size());
+        for (int row = 0; row < laid.layout.lineCount(); ++row)
+            QVERIFY(laid.layout.lineAt(row).naturalTextWidth() <= mArea->viewport()->width());
+    };
     mArea->setText("short words");
-    QCOMPARE(mArea->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    mArea->setSelStart(11);
     mArea->setSelText(run);
-    QCOMPARE(mArea->wordWrapMode(), QTextOption::WrapAnywhere);
     QCOMPARE(mArea->Text().size(), run.size() + 11);
-    mArea->setText("short words again");
-    QCOMPARE(mArea->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    expectWrappedInside(50000);
 
+    mArea->setText("short words again");
     QApplication::clipboard()->setText(QString::fromStdString(run));
     mArea->paste();
-    QCOMPARE(mArea->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(mArea->Text().size(), run.size() + 17);
+    expectWrappedInside(run.size());
 }
 
 void TextAreaTest::frameworkFontNamesReadBack()

@@ -1,40 +1,32 @@
 #pragma once
 
+#include "widgets/textview.h"
+
 #include <QColor>
-#include <QPlainTextEdit>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
-#include <tuple>
 
-#include "platform/qt/codepointindex.h"
-
-class QInputMethodEvent;
-class QKeyEvent;
-class QMimeData;
 class QMouseEvent;
 class QPoint;
 
 namespace Platform {
 
-// The framework's text control, over Qt's plain-text editor (fast on large
-// texts, with undo). Texts cross this boundary as UTF-8; positions and
-// lengths count code points, not UTF-16 units (an emoji is one character).
-class TextArea : public QPlainTextEdit {
+// The framework's text control, over Velmora's own text view. Texts cross
+// this boundary as UTF-8, byte for byte; positions and lengths count code
+// points, not bytes or UTF-16 units (an emoji is one character).
+class TextArea : public Widgets::TextView {
     Q_OBJECT
 
 public:
     explicit TextArea(QWidget* parent = nullptr);
 
-    // Returns the whole text as UTF-8.
     std::string Text() const;
     // Replaces the whole text by a plain assignment (not an undoable edit).
     void setText(const std::string& text);
 
-    // Returns the selected text as UTF-8.
     std::string SelText() const;
     // Replaces the selection (or inserts at the caret) by a plain assignment.
     void setSelText(const std::string& text);
@@ -89,26 +81,12 @@ signals:
     void selChange();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void insertFromMimeData(const QMimeData* source) override;
+    std::string filterUserText(std::string_view text) const override;
     void mousePressEvent(QMouseEvent* event) override;
-
-    // Returns the code-point index of the current text, built on demand.
-    const CodePointIndex& codePointIndex() const;
-    // Runs insert, which puts incoming into the area (replacing all of the
-    // text, or not), under a wrapping that lays long runs without spaces
-    // out in linear time.
-    void insertWrappingSafely(const QString& incoming, bool replacesAll, const std::function<void()>& insert);
-    // Returns how many more characters the user may type or paste over the
-    // current selection (-1 for no limit).
-    std::int64_t typingRoom() const;
 
 private:
     void applyPalette();
     void applyFont();
-    void reportSelectionChange();
-    void followEdit(int position, int removed, int added);
 
     bool mMultiline = true;
     int mMaximumTypedLength = 0;
@@ -116,10 +94,6 @@ private:
     QString mFontName;
     double mFontSize = 0;
     MouseDownHandler mMouseDown;
-    mutable std::optional<CodePointIndex> mIndex;
-    int mQuietDepth = 0;
-    // Anchor, position and document revision last reported by selChange.
-    std::tuple<int, int, int> mReportedSelection{-1, -1, -1};
 };
 
 }  // namespace Platform
