@@ -2,25 +2,13 @@
 
 #include "widgets/readoutfield.h"
 #include "text/codepoint.h"
+#include "text/utf8.h"
 #include "textarea/mytextarea.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
-
-// Returns how many bytes the UTF-8 character starting with lead takes; a
-// stray continuation or invalid byte counts as one, so no input stalls.
-std::size_t utf8Length(unsigned char lead)
-{
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    if (lead >= 0xE0)
-        return lead <= 0xEF ? 3 : 1;
-    if (lead >= 0xC2)
-        return 2;
-    return 1;
-}
 
 // Returns the code-point texts of every character of text joined by single
 // spaces. One pass over the bytes keeps long selections linear; picking the
@@ -31,13 +19,12 @@ std::string readoutLine(const std::string& text)
     line.reserve(text.size() * 5);
     std::string character;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = std::min(utf8Length(static_cast<unsigned char>(text[at])),
-                                             text.size() - at);
-        character.assign(text, at, length);
-        if (at > 0)
+        const std::size_t start = at;
+        Utf8::next(text, at);
+        character.assign(text, start, at - start);
+        if (start > 0)
             line += ' ';
         line += Codepoint::CharacterToCodepoint(character);
-        at += length;
     }
     return line;
 }
