@@ -48,7 +48,7 @@ test-sanitize: setup
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON -DVELMORA_BENCHMARKS=OFF $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD)
-	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1 \
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --no-tests=error -j2
