@@ -38,13 +38,14 @@ TextView::TextView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     mLayouts.setFont(font());
     updateLayoutWidth();
-    TextViewAccessible::installFactory();
+    TextViewAccessible::attach(this);
 }
 
 TextView::~TextView() = default;
 
 void TextView::setUtf8(std::string text)
 {
+    const TextViewAccessible::EditAnnouncement announcement(*this, 0, mBuffer.size(), text);
     mHistory.clear();
     mBuffer.setText(Utf8::wellFormed(std::move(text)));
     mAnchor = mCaret = 0;
@@ -114,6 +115,7 @@ std::string TextView::filterUserText(std::string_view text) const
 
 void TextView::applyEdit(std::size_t from, std::size_t removedLength, std::string_view inserted)
 {
+    const TextViewAccessible::EditAnnouncement announcement(*this, from, removedLength, inserted);
     mBuffer.replace(from, removedLength, inserted);
     // The top of the view stays on its line; a line that no longer exists
     // gives way to the last one.
@@ -279,6 +281,17 @@ void TextView::ensureCaretVisible()
 {
     mRenderer->ensureVisible(mCaret);
     viewport()->update();
+}
+
+void TextView::ensureVisible(std::size_t offset)
+{
+    mRenderer->ensureVisible(offset);
+    viewport()->update();
+}
+
+QRectF TextView::caretRect(std::size_t offset)
+{
+    return mRenderer->caretRect(offset);
 }
 
 std::size_t TextView::offsetAt(const QPointF& point)

@@ -119,6 +119,11 @@ public:
     // Scrolls by rows of text (negative: up).
     void scrollRows(int rows);
     void ensureCaretVisible();
+    // Scrolls so that offset is in view; the selection stays.
+    void ensureVisible(std::size_t offset);
+    // Returns the caret rectangle of offset in viewport coordinates, empty
+    // while it is scrolled out of view.
+    QRectF caretRect(std::size_t offset);
 
     // Returns the byte offset of the caret position nearest to a point in
     // the viewport (a cluster edge).
