@@ -223,5 +223,9 @@
         <source>Result code points</source>
         <translation>結果のコードポイント</translation>
     </message>
+    <message>
+        <source>Show Invisibles</source>
+        <translation>不可視文字を表示</translation>
+    </message>
 </context>
 </TS>

@@ -2,12 +2,14 @@
 
 #include "platform/qt/fonts.h"
 #include "platform/qt/qtstrings.h"
+#include "widgets/colouremoji.h"
 
 #include <QFontDatabase>
 
 myTextArea::myTextArea(QWidget* parent)
     : Platform::TextArea(parent)
 {
+    Widgets::DrawEmojiInColour(*this);
 }
 
 void myTextArea::Event_Open()

@@ -362,6 +362,11 @@ void TextViewInput::contextMenu(QContextMenuEvent* event)
     add(QT_TRANSLATE_NOOP("TextView", "Delete"), "delete:", &TextView::deleteSelection);
     menu.addSeparator();
     add(QT_TRANSLATE_NOOP("TextView", "Select All"), "selectAll:", &TextView::selectAll);
+    // Actions given to the view (such as a display toggle) follow.
+    if (!mView.actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(mView.actions());
+    }
     menu.exec(event->globalPos());
 }
 

@@ -33,6 +33,7 @@ Window1::Window1(QWidget* parent)
     layOut();
     createControls();
     nameControls();
+    createInvisiblesToggle();
     setTabOrder();
     connectHandlers();
     openControls();

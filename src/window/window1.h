@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class QAction;
 class QComboBox;
 class QEvent;
 class QFrame;
@@ -101,6 +102,8 @@ private:
     void layOut();
     void createControls();
     void nameControls();
+    void createInvisiblesToggle();
+    void ShowInvisibles_Toggled(bool shown);
     void setTabOrder();
     void connectHandlers();
     void openControls();
@@ -124,4 +127,5 @@ private:
     QFrame* mSeparator2 = nullptr;
     QLabel* mStaticText1 = nullptr;
     myTextArea* mEditField1 = nullptr;
+    QAction* mShowInvisibles = nullptr;
 };
