@@ -172,6 +172,10 @@
         <source>Keys: Return presses the form pressed last. Tab types a tab in the two areas; Ctrl+Tab and Ctrl+Shift+Tab move to the next or previous control, and Tab and Shift+Tab do elsewhere. Ctrl+F finds text in an area.</source>
         <translation>キー操作：Return キーは最後に押した形式のボタンを押します。2 つの領域では Tab キーでタブ文字が入り、Ctrl+Tab と Ctrl+Shift+Tab で次・前のコントロールに移動します。ほかの場所では Tab と Shift+Tab で移動します。Ctrl+F で領域内のテキストを検索します。</translation>
     </message>
+    <message>
+        <source>Show Invisibles (Ctrl+Shift+I, or an area&apos;s context menu) labels the characters that draw nothing or look like a space with their code points (200B, 00A0, FE0F) and names each line break at the end of its line (CR, LF, CRLF, NEL, LS, PS). The text itself never changes.</source>
+        <translation>「不可視文字を表示」（Ctrl+Shift+I、または各領域のコンテキストメニュー）は、何も描かれない文字や空白のように見える文字にコードポイント（200B、00A0、FE0F）のラベルを付け、各行末にその改行の種類（CR、LF、CRLF、NEL、LS、PS）を表示します。テキスト自体は変わりません。</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

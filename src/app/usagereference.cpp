@@ -41,6 +41,10 @@ QString UsageReference::text()
         tr("Keys: Return presses the form pressed last. Tab types a tab in the two areas; "
            "Ctrl+Tab and Ctrl+Shift+Tab move to the next or previous control, and Tab and "
            "Shift+Tab do elsewhere. Ctrl+F finds text in an area."),
+        tr("Show Invisibles (Ctrl+Shift+I, or an area's context menu) labels the characters "
+           "that draw nothing or look like a space with their code points (200B, 00A0, FE0F) "
+           "and names each line break at the end of its line (CR, LF, CRLF, NEL, LS, PS). "
+           "The text itself never changes."),
     };
     return QStringLiteral("<p>") + paragraphs.join(QStringLiteral("</p><p>"))
         + QStringLiteral("</p>");
