@@ -44,9 +44,13 @@ std::string CharacterToCodepoint(const std::string& text)
 {
     if (text.empty())
         return {};
+    return hexText(static_cast<std::uint32_t>(Utf8::firstCodePoint(text)));
+}
+
+std::string hexText(std::uint32_t value)
+{
     char digits[16];
-    const int length = std::snprintf(digits, sizeof digits, "%04X",
-                                     static_cast<unsigned>(Utf8::firstCodePoint(text)));
+    const int length = std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(value));
     return std::string(digits, static_cast<std::size_t>(length));
 }
 

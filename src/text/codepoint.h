@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Code-point text: upper-case hexadecimal, at least four digits, no prefix
@@ -14,5 +15,8 @@ std::string CharacterToCodepoint(const std::string& text);
 // of codepointText (no digit reads as U+0000); a value that is not a
 // Unicode scalar value gives U+FFFD.
 std::string CodepointToCharacter(const std::string& codepointText);
+
+// Returns the code-point text of a value: "00E9", "1F600".
+std::string hexText(std::uint32_t value);
 
 }  // namespace Codepoint

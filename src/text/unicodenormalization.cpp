@@ -3,8 +3,8 @@
 #include "platform/messagebox.h"
 #include "text/asciiwordspace.h"
 #include "text/icuerror.h"
+#include "text/normalizers.h"
 #include "text/regex.h"
-#include "text/textequality.h"
 #include "text/utf8.h"
 
 #include <unicode/bytestream.h>
@@ -16,36 +16,6 @@
 
 namespace UnicodeNormalization {
 namespace {
-
-using NormalizerGetter = const icu::Normalizer2* (*)(UErrorCode&);
-
-struct NamedForm {
-    const char* name;
-    NormalizerGetter instance;
-};
-
-// Tried in this order; the first name equal to the asked one (ignoring case) wins.
-const NamedForm kForms[] = {
-    {"NFD", &icu::Normalizer2::getNFDInstance},
-    {"NFKD", &icu::Normalizer2::getNFKDInstance},
-    {"NFC", &icu::Normalizer2::getNFCInstance},
-    {"NFKC", &icu::Normalizer2::getNFKCInstance},
-};
-
-// Returns ICU's shared normalizer for formName (owned by ICU: do not
-// delete), or nullptr for a name outside the four.
-const icu::Normalizer2* normalizerNamed(const std::string& formName)
-{
-    for (const auto& form : kForms) {
-        if (TextEquality::equalsIgnoringCase(formName, form.name)) {
-            UErrorCode status = U_ZERO_ERROR;
-            const icu::Normalizer2* normalizer = form.instance(status);
-            IcuError::throwIfFailed(status, "Loading the Unicode normalization data");
-            return normalizer;
-        }
-    }
-    return nullptr;
-}
 
 // Normalizes UTF-8 directly (no UTF-16 round trip). ICU copies ill-formed
 // sequences through unchanged as boundaries, so any byte string is safe to
@@ -105,7 +75,7 @@ std::string Form(const std::string& formName, const std::string& text)
     // found by a byte scan several times faster than the regex or ICU.
     if (AsciiWordSpace::isWordOrSpaceOnly(text))
         return text;
-    const icu::Normalizer2* normalizer = normalizerNamed(formName);
+    const icu::Normalizer2* normalizer = Normalizers::Named(formName);
     if (!normalizer)
         return {};
     return normalized(*normalizer, text);
