@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
-    <name>App</name>
-    <message>
-        <source>About %1</source>
-        <translation>%1 について</translation>
-    </message>
-    <message>
-        <source>Released under the MIT License.</source>
-        <translation>MIT ライセンスで公開されています。</translation>
-    </message>
-</context>
-<context>
     <name>LocalizedMenu</name>
     <message>
         <source>LocalizedMenu.kFile</source>
@@ -230,6 +219,174 @@
     <message>
         <source>Show Invisibles</source>
         <translation>不可視文字を表示</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>%1 について</translation>
+    </message>
+    <message>
+        <source>Shows text in the four Unicode normalization forms, and what each form changes.</source>
+        <translation>テキストを Unicode の4つの正規化形式で表示し、各形式が何を変えるかを示します。</translation>
+    </message>
+    <message>
+        <source>Unicode %1 character data</source>
+        <translation>Unicode %1 文字データ</translation>
+    </message>
+    <message>
+        <source>ICU %1</source>
+        <translation>ICU %1</translation>
+    </message>
+    <message>
+        <source>Released under the MIT License.</source>
+        <translation>MIT ライセンスで公開されています。</translation>
+    </message>
+</context>
+<context>
+    <name>FormStatusLine</name>
+    <message>
+        <source>Target</source>
+        <translation>対象</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>%1 code points, %2 characters, %3 UTF-8 bytes, %4 UTF-16 units</source>
+        <translation>%1 コードポイント、%2 文字、UTF-8 %3 バイト、UTF-16 %4 単位</translation>
+    </message>
+    <message>
+        <source>Result = %1 of Target</source>
+        <translation>結果 = 対象の %1</translation>
+    </message>
+    <message>
+        <source>Result is out of date</source>
+        <translation>結果は古くなっています</translation>
+    </message>
+    <message>
+        <source>Target and Result are identical</source>
+        <translation>対象と結果は同一です</translation>
+    </message>
+    <message>
+        <source>Target and Result are canonically equivalent</source>
+        <translation>対象と結果は正準等価です</translation>
+    </message>
+    <message>
+        <source>Target and Result are compatibility equivalent</source>
+        <translation>対象と結果は互換等価です</translation>
+    </message>
+    <message>
+        <source>Target and Result are not equivalent</source>
+        <translation>対象と結果は等価ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorWords</name>
+    <message>
+        <source>Alias</source>
+        <translation>別名</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>一般カテゴリ</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>用字</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ブロック</translation>
+    </message>
+    <message>
+        <source>Combining class</source>
+        <translation>結合クラス</translation>
+    </message>
+    <message>
+        <source>Decomposition</source>
+        <translation>分解</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>canonical</source>
+        <translation>正準</translation>
+    </message>
+    <message>
+        <source>Quick check</source>
+        <translation>クイックチェック</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Maybe</source>
+        <translation>未定</translation>
+    </message>
+    <message>
+        <source>Excluded from composition</source>
+        <translation>合成から除外</translation>
+    </message>
+    <message>
+        <source>decomposed (canonical)</source>
+        <translation>分解（正準）</translation>
+    </message>
+    <message>
+        <source>compatibility mapping</source>
+        <translation>互換マッピング</translation>
+    </message>
+    <message>
+        <source>reordered by combining class</source>
+        <translation>結合クラスで並べ替え</translation>
+    </message>
+    <message>
+        <source>composed</source>
+        <translation>合成</translation>
+    </message>
+    <message>
+        <source>composition excluded</source>
+        <translation>合成除外</translation>
+    </message>
+    <message>
+        <source>Hangul syllable decomposed</source>
+        <translation>ハングル音節を分解</translation>
+    </message>
+    <message>
+        <source>Hangul syllable composed</source>
+        <translation>ハングル音節を合成</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>変更: %1</translation>
+    </message>
+    <message>
+        <source>UTF-8 bytes (65 CC 81)</source>
+        <translation>UTF-8 バイト (65 CC 81)</translation>
+    </message>
+    <message>
+        <source>UTF-16 units (0065 0301)</source>
+        <translation>UTF-16 単位 (0065 0301)</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>名前</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutInspector</name>
+    <message>
+        <source>Copy As</source>
+        <translation>形式を指定してコピー</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,12 @@
 #include "text/formstatus.h"
+#include "text/formsurvey.h"
 #include "text/normalizationchanges.h"
 
 #include <benchmark/benchmark.h>
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -89,6 +91,28 @@ void BM_StatusAfterPause(benchmark::State& state, const std::string& text)
     }
 }
 
+// The status line's survey as the window runs it: one 128 KiB slice per
+// turn of the event loop. The time is the whole survey; "max_slice_ms" is
+// the longest a keystroke could wait behind one slice.
+void BM_StatusSurveySlices(benchmark::State& state, const std::string& text, const std::string& other)
+{
+    double longest = 0;
+    std::int64_t slices = 0;
+    for (auto _ : state) {
+        FormSurvey survey(text, other);
+        slices = 0;
+        bool done = false;
+        while (!done) {
+            const double start = threadCpuSeconds();
+            done = survey.advance(128 * 1024);
+            longest = std::max(longest, threadCpuSeconds() - start);
+            ++slices;
+        }
+    }
+    state.counters["slices"] = static_cast<double>(slices);
+    state.counters["max_slice_ms"] = longest * 1e3;
+}
+
 void BM_Relate(benchmark::State& state, const std::string& first, const std::string& second)
 {
     for (auto _ : state)
@@ -101,6 +125,7 @@ BENCHMARK_CAPTURE(BM_MapChanges, NFD_precomposed_10MiB, "NFD", precomposed())->U
 BENCHMARK_CAPTURE(BM_MapChanges, NFC_decomposed_10MiB, "NFC", decomposed())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MapChanges, NFKD_precomposed_10MiB, "NFKD", precomposed())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StatusAfterPause, precomposed_10MiB, precomposed())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StatusSurveySlices, precomposed_vs_decomposed_10MiB, precomposed(), decomposed())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Relate, equivalent_10MiB, precomposed(), decomposed())->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/aboutbox.h"
 #include "app/appicon.h"
 #include "app/usagereference.h"
 #include "menus/localizedmenu.h"
@@ -88,10 +89,7 @@ void App::Event_Close()
 
 bool App::AppAbout_Action()
 {
-    const QString name = applicationDisplayName();
-    QMessageBox::about(activeWindow(), tr("About %1").arg(name),
-                       QStringLiteral("<b>%1</b><br>%2<br><br>%3")
-                           .arg(name, applicationVersion(), tr("Released under the MIT License.")));
+    AboutBox::show(activeWindow());
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -296,6 +297,7 @@ void ReadoutField::mousePressEvent(QMouseEvent* event)
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     placeCursor(positionAtPoint(event->position().toPoint()), extend);
     mDragging = true;
+    mPressPoint = event->position().toPoint();
 }
 
 void ReadoutField::mouseMoveEvent(QMouseEvent* event)
@@ -309,6 +311,9 @@ void ReadoutField::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && mDragging) {
         mDragging = false;
         offerPrimarySelection();
+        const QPoint point = event->position().toPoint();
+        if ((point - mPressPoint).manhattanLength() < QApplication::startDragDistance())
+            emit clicked(characterAt(point));
     }
 }
 
@@ -339,6 +344,7 @@ void ReadoutField::contextMenuEvent(QContextMenuEvent* event)
     QAction* allAction = menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"),
                                         this, &ReadoutField::selectAll);
     allAction->setEnabled(!mLine.text().isEmpty());
+    emit contextMenuAboutToShow(&menu);
     menu.exec(event->globalPos());
 }
 
@@ -406,6 +412,18 @@ double ReadoutField::viewWidth() const
 double ReadoutField::textLeft() const
 {
     return contentsRect().left() + kTextMargin - double(mScrollX);
+}
+
+std::int64_t ReadoutField::characterAt(const QPoint& point)
+{
+    const double x = point.x() - textLeft();
+    const qsizetype caret = mLine.positionAtX(x);
+    // The caret nearest to x stands after the character when x is in its
+    // right half.
+    const qsizetype character = x < mLine.xOf(caret) ? mLine.previousPosition(caret) : caret;
+    if (x < 0 || character < 0 || character >= mLine.text().size() || x >= mLine.xOf(mLine.nextPosition(character)))
+        return -1;
+    return character;
 }
 
 qsizetype ReadoutField::positionAtPoint(const QPoint& point)

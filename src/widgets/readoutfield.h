@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+class QMenu;
+
 namespace Widgets {
 
 // A read-only one-line text field for very long lines. It keeps the whole
@@ -81,9 +83,19 @@ public:
     qsizetype positionAtPoint(const QPoint& point);
     // Scrolls sideways so position is in view; the selection stays.
     void ensureVisible(qsizetype position);
+    // Returns the offset of the character under point, or -1 where the
+    // point is beside the line.
+    std::int64_t characterAt(const QPoint& point);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // Emitted when the left button is pressed and released at one place
+    // (no drag); character is characterAt there.
+    void clicked(std::int64_t character);
+    // Emitted with the context menu before it shows, so others can add to it.
+    void contextMenuAboutToShow(QMenu* menu);
 
 public slots:
     // Selects the whole line and offers it as the primary selection.
@@ -125,6 +137,7 @@ private:
     qsizetype mAnchor = 0;
     std::int64_t mScrollX = 0;
     bool mDragging = false;
+    QPoint mPressPoint;
     int mMaximumTypedLength = 0;
     QColor mTextColor = Qt::black;
     QString mFontName = QStringLiteral("System");

@@ -37,6 +37,8 @@ Window1::Window1(QWidget* parent)
     setTabOrder();
     connectHandlers();
     openControls();
+    createStatusLine();
+    createInspectors();
     Event_Open();
     // Text typed as soon as the window appears belongs in the input area.
     mEditField1->setFocus(Qt::OtherFocusReason);

@@ -16,6 +16,8 @@ class QLabel;
 class QPoint;
 class QPushButton;
 class QCloseEvent;
+class ChangeLinks;
+class FormStatusLine;
 class myTextArea;
 
 namespace Platform {
@@ -92,13 +94,17 @@ public:
     // Returns the normalization button that Return/Enter presses, or null.
     QPushButton* defaultButton() const;
 
+    // The line under the content that states the forms, counts and
+    // equivalence of the two areas.
+    QLabel* statusLine() const { return mStatusLine; }
+    // What the last command changed, linking the two areas' runs.
+    ChangeLinks* changeLinks() const { return mChangeLinks; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Conversion = std::string (*)(const std::string&);
-
     void layOut();
     void createControls();
     void nameControls();
@@ -107,7 +113,9 @@ private:
     void setTabOrder();
     void connectHandlers();
     void openControls();
-    void normalizeInto(QPushButton* button, Conversion convert);
+    void createStatusLine();
+    void createInspectors();
+    void normalizeInto(QPushButton* button, const char* formName);
     bool pressDefaultButton(QWidget* focus);
     bool leaveAreaByKeyboard(QObject* watched, const QKeyEvent* key);
 
@@ -128,4 +136,8 @@ private:
     QLabel* mStaticText1 = nullptr;
     myTextArea* mEditField1 = nullptr;
     QAction* mShowInvisibles = nullptr;
+
+    QLabel* mStatusLine = nullptr;
+    FormStatusLine* mFormStatus = nullptr;
+    ChangeLinks* mChangeLinks = nullptr;
 };

@@ -1,39 +1,48 @@
 #include "window/window1.h"
 
-#include "text/unicodenormalization.h"
+#include "text/normalizationchanges.h"
 #include "textarea/mytextarea.h"
+#include "window/changelinks.h"
+#include "window/formstatusline.h"
 
 #include <QPushButton>
 
 void Window1::PushButton1_Action(QPushButton* button)
 {
-    normalizeInto(button, &UnicodeNormalization::NFC);
+    normalizeInto(button, "NFC");
 }
 
 void Window1::PushButton2_Action(QPushButton* button)
 {
-    normalizeInto(button, &UnicodeNormalization::NFD);
+    normalizeInto(button, "NFD");
 }
 
 void Window1::PushButton3_Action(QPushButton* button)
 {
-    normalizeInto(button, &UnicodeNormalization::NFKC);
+    normalizeInto(button, "NFKC");
 }
 
 void Window1::PushButton4_Action(QPushButton* button)
 {
-    normalizeInto(button, &UnicodeNormalization::NFKD);
+    normalizeInto(button, "NFKD");
 }
 
-void Window1::normalizeInto(QPushButton* button, Conversion convert)
+void Window1::normalizeInto(QPushButton* button, const char* formName)
 {
     // The whole input is converted whatever is selected in it; an empty
-    // input never reaches the text services.
+    // input never reaches the text services. The change mapping normalizes
+    // the text itself (its result is what UnicodeNormalization returns), so
+    // a command pays for one normalization pass plus the mapping's walk,
+    // not for two passes.
     const std::string source = mEditField1->Text();
-    mEditField2->setText(source.empty() ? std::string() : convert(source));
+    NormalizationChanges::Mapping mapping =
+        source.empty() ? NormalizationChanges::Mapping{} : NormalizationChanges::Map(formName, source);
+    mEditField2->setText(mapping.result);
     mEditField2->setScrollPosition(0);
     mEditField2->setSelStart(0);
     mEditField2->setSelLength(0);
+    mFormStatus->commandRan(QString::fromLatin1(formName));
+    mChangeLinks->commandRan(std::move(mapping));
     AllButtonDefaultFalse();
     if (button != nullptr)
         button->setDefault(true);

@@ -3,6 +3,7 @@
 #include "menus/mainmenubar.h"
 
 #include "prefs/preferences.h"
+#include "text/unicodeversions.h"
 #include "window/window1.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@ private slots:
     void aboutShowsNameAndVersion();
     void aboutItemRunsTheAboutCommand();
     void helpItemShowsOneUsageReference();
+    void aboutNamesTheDataAndLicenceAndFitsItsTitle();
     void closeEventWritesSettings();
     void closingTheWindowQuitsAndSavesItsGeometry();
 
@@ -123,6 +125,31 @@ void AppTest::helpItemShowsOneUsageReference()
     for (const char* form : {"NFC", "NFD", "NFKC", "NFKD", "0065 0301", "Ctrl+Tab"})
         QVERIFY2(text->text().contains(QLatin1String(form)), form);
     shown.first()->close();
+}
+
+void AppTest::aboutNamesTheDataAndLicenceAndFitsItsTitle()
+{
+    QString text;
+    int width = 0;
+    int titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        text = box->windowTitle() + QLatin1Char('\n') + box->text();
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        box->accept();
+    });
+    App::instance()->AppAbout_Action();
+
+    const QString unicode = QStringLiteral("Unicode %1 ").arg(QString::fromStdString(UnicodeVersions::UnicodeVersion()));
+    const QString icu = QStringLiteral("ICU %1").arg(QString::fromStdString(UnicodeVersions::IcuVersion()));
+    QVERIFY2(text.startsWith(QStringLiteral("About Velmora\n")), qPrintable(text));
+    QVERIFY2(text.contains(unicode) && !UnicodeVersions::UnicodeVersion().empty(), qPrintable(text));
+    QVERIFY2(text.contains(icu) && !UnicodeVersions::IcuVersion().empty(), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("MIT License")), qPrintable(text));
+    // Room for the title and the title bar's buttons beside it.
+    QVERIFY2(width >= titleWidth + 100, qPrintable(QStringLiteral("%1 < %2 + 100").arg(width).arg(titleWidth)));
 }
 
 void AppTest::closeEventWritesSettings()

@@ -17,9 +17,11 @@ E2E_XVFB_PID=""
 E2E_APP_PID=""
 E2E_APP_EXIT=""
 E2E_WINDOW=""
-# The main window's fixed content size; the menu bar sits above the content.
+# The main window's fixed content size; the menu bar sits above the content
+# and the status line, of a fixed height, below it.
 E2E_CONTENT_WIDTH=700
 E2E_CONTENT_HEIGHT=295
+E2E_STATUS_HEIGHT=36
 
 # Content-relative centre of each control of the main window.
 declare -A E2E_CONTROL_CENTRE=(
@@ -133,12 +135,13 @@ e2e_window_geometry()
 }
 
 # Prints the offset of the content area inside the window: the menu bar
-# above it takes whatever height the window has beyond the content.
+# above it takes whatever height the window has beyond the content and the
+# status line.
 e2e_content_offset()
 {
     local x y width height
     read -r x y width height <<<"$(e2e_window_geometry)"
-    echo "$(( (width - E2E_CONTENT_WIDTH) / 2 )) $(( height - E2E_CONTENT_HEIGHT ))"
+    echo "$(( (width - E2E_CONTENT_WIDTH) / 2 )) $(( height - E2E_CONTENT_HEIGHT - E2E_STATUS_HEIGHT ))"
 }
 
 # Clicks at a content-relative position.
@@ -216,10 +219,19 @@ e2e_paste()
     e2e_key ctrl+v
 }
 
+# Content-relative points that focus a readout without hitting a code point
+# (a click on one selects it in the area above): the field's left margin.
+declare -A E2E_READOUT_MARGIN=([EditField3]="22 180" [EditField4]="394 180")
+
 # Prints the whole text of a text area, copied out through the clipboard.
 e2e_copy()
 {
-    e2e_click "$1"
+    if [[ -n "${E2E_READOUT_MARGIN[$1]:-}" ]]; then
+        # shellcheck disable=SC2086
+        e2e_click_at ${E2E_READOUT_MARGIN[$1]}
+    else
+        e2e_click "$1"
+    fi
     e2e_key ctrl+a
     e2e_copy_with ctrl+c
 }

@@ -21,7 +21,7 @@ content_rect()
     local x y width height dx dy
     read -r x y width height <<<"$(e2e_window_geometry)"
     read -r dx dy <<<"$(e2e_content_offset)"
-    echo "$((x + dx)) $((y + dy)) $((width - 2 * dx)) $((height - dy))"
+    echo "$((x + dx)) $((y + dy)) $((width - 2 * dx)) $((height - dy - E2E_STATUS_HEIGHT))"
 }
 
 # Prints the four numbers of "WindowLTWH" in the file, space-separated.

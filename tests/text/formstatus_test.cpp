@@ -1,4 +1,5 @@
 #include "text/formstatus.h"
+#include "text/formsurvey.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,47 @@ TEST(FormStatusTest, RelatesTwoTexts)
         EXPECT_EQ(FormStatus::Relate(c.second, c.first), c.relation) << c.name;
         EXPECT_STREQ(FormStatus::RelationName(c.relation), c.name);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormSurveyTest, SlicedAnswersEqualTheWholeTextAnswers)
+{
+    const std::string texts[] = {
+        "",
+        "plain ASCII",
+        "caf\u00E9 cafe\u0301 \uFB01 \uAC00 \u1100\u1161 \U0001F44D\U0001F3FD \u05D1\u05BC\u05B8 a\u0301\u0323",
+        "e\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301",  // one long segment
+        "\U0001F1EF\U0001F1F5\U0001F1EF\U0001F1F5 \uFF76\uFF9E",
+    };
+    for (const auto& text : texts) {
+        for (const auto& other : texts) {
+            for (const std::size_t budget : {1u, 3u, 7u, 1000u}) {
+                FormSurvey survey(text, other);
+                int steps = 0;
+                while (!survey.advance(budget))
+                    ASSERT_LT(++steps, 10000) << "the survey must end";
+                EXPECT_EQ(survey.badges(), FormStatus::InForms(text)) << text << " budget " << budget;
+                EXPECT_EQ(survey.counts(), FormStatus::Count(text)) << text << " budget " << budget;
+                EXPECT_EQ(survey.relation(), FormStatus::Relate(text, other)) << text << " / " << other;
+            }
+        }
+    }
+}
+
+TEST(FormSurveyTest, ASmallBudgetTakesManySteps)
+{
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "caf\u00E9 ";
+    FormSurvey survey(text, text);
+    int steps = 1;
+    while (!survey.advance(64))
+        ++steps;
+    EXPECT_GT(steps, 50) << "each step must stay near its budget";
+    EXPECT_EQ(survey.relation(), FormStatus::Relation::Identical);
 }
 
 }  // namespace

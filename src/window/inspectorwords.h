@@ -1,0 +1,27 @@
+#pragma once
+
+#include "text/characterinfo.h"
+#include "text/copyas.h"
+#include "text/normalizationchanges.h"
+
+#include <QString>
+
+// The words of the character tooltips, change reasons and copy formats in
+// the user's language; the text services build the lines from them.
+namespace InspectorWords {
+
+// Returns the tooltip's labels ("Category", "Script", "Yes", ...).
+CharacterInfo::TooltipWords tooltipWords();
+// Returns the reasons' words ("decomposed (canonical)", "composed", ...).
+NormalizationChanges::ReasonWords reasonWords();
+
+// Returns the tooltip of a code point, translated.
+QString characterTooltip(char32_t codePoint);
+// Returns the tooltip of a changed run: its reason, then the details of
+// the code point under the pointer.
+QString changedRunTooltip(const NormalizationChanges::Reason& reason, char32_t codePoint);
+
+// Returns the menu title of a copy format: "U+0065 U+0301", "Names".
+QString formatTitle(CopyAs::Format format);
+
+}  // namespace InspectorWords

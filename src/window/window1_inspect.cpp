@@ -1,0 +1,12 @@
+#include "window/window1.h"
+
+#include "textarea/mytextarea.h"
+#include "window/changelinks.h"
+#include "window/readoutinspector.h"
+
+void Window1::createInspectors()
+{
+    new ReadoutInspector(mEditField3, mEditField1, this);
+    new ReadoutInspector(mEditField4, mEditField2, this);
+    mChangeLinks = new ChangeLinks(mEditField1, mEditField2, this);
+}
