@@ -3,6 +3,7 @@
 
     atspi_check.py names               every control in CONTROLS is there
     atspi_check.py text NAME EXPECTED  the control NAME reads EXPECTED
+    atspi_check.py status EXPECTED     the status line's text contains EXPECTED
 
 Exits 0 when the check holds and 1, after saying what it found, when not.
 """
@@ -140,11 +141,36 @@ def check_text(name, expected):
     fail(f"{name!r} reads {actual!r}, expected {expected!r}")
 
 
+def status_line_text():
+    """Answers the status line's text: the label whose text tells the forms."""
+    for node in descendants(application()):
+        if node.getRoleName() == "label" and "NFC" in node.name and "NFKD" in node.name:
+            return node.name
+    return None
+
+
+def check_status(expected):
+    deadline = time.monotonic() + TIMEOUT
+    actual = None
+    while time.monotonic() < deadline:
+        try:
+            actual = status_line_text()
+        except Exception:  # the tree changes under a live application
+            actual = None
+        if actual is not None and expected in actual:
+            print(f"[atspi] ok: the status line reads {actual!r}")
+            return
+        time.sleep(0.2)
+    fail(f"the status line reads {actual!r}, without {expected!r}")
+
+
 def main(argv):
     if argv[1:] == ["names"]:
         check_names()
     elif len(argv) == 4 and argv[1] == "text":
         check_text(argv[2], argv[3])
+    elif len(argv) == 3 and argv[1] == "status":
+        check_status(argv[2])
     else:
         sys.exit(__doc__)
 

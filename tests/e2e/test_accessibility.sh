@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Reads the window over AT-SPI, as a screen reader does: every control's name
-# and role, and a readout's text after a selection. atspi_check.py holds the
+# and role, a readout's text after a selection, and the status line. atspi_check.py holds the
 # table of controls; add a row there, or a text check here, for a new one.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -36,6 +36,9 @@ e2e_click PushButton1
 e2e_click EditField2
 e2e_key ctrl+a
 atspi text "Result code points" "00E9"
+# The status line tells what the result is and how the two texts relate.
+atspi status "Result = NFC of Target"
+atspi status "canonically equivalent"
 
 e2e_quit
 e2e_log "passed"
