@@ -3,7 +3,6 @@
 #include "text/utf8.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace Codepoint {
 namespace {
@@ -49,9 +48,21 @@ std::string CharacterToCodepoint(const std::string& text)
 
 std::string hexText(std::uint32_t value)
 {
-    char digits[16];
-    const int length = std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(value));
-    return std::string(digits, static_cast<std::size_t>(length));
+    std::string text;
+    appendHexText(text, value);
+    return text;
+}
+
+void appendHexText(std::string& out, std::uint32_t value)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    int digitCount = 4;
+    while (digitCount < 8 && (value >> (4 * digitCount)) != 0)
+        ++digitCount;
+    char digits[8];
+    for (int digit = 0; digit < digitCount; ++digit)
+        digits[digitCount - 1 - digit] = kDigits[(value >> (4 * digit)) & 0xF];
+    out.append(digits, static_cast<std::size_t>(digitCount));
 }
 
 std::string CodepointToCharacter(const std::string& codepointText)

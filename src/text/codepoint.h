@@ -19,4 +19,8 @@ std::string CodepointToCharacter(const std::string& codepointText);
 // Returns the code-point text of a value: "00E9", "1F600".
 std::string hexText(std::uint32_t value);
 
+// Appends the code-point text of a value to out; readouts of millions of
+// code points build their line with it without a string per code point.
+void appendHexText(std::string& out, std::uint32_t value);
+
 }  // namespace Codepoint

@@ -6,6 +6,7 @@
 #include "textarea/mytextarea.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -17,14 +18,10 @@ std::string readoutLine(const std::string& text)
 {
     std::string line;
     line.reserve(text.size() * 5);
-    std::string character;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t start = at;
-        Utf8::next(text, at);
-        character.assign(text, start, at - start);
-        if (start > 0)
+        if (at > 0)
             line += ' ';
-        line += Codepoint::CharacterToCodepoint(character);
+        Codepoint::appendHexText(line, static_cast<std::uint32_t>(Utf8::next(text, at)));
     }
     return line;
 }

@@ -86,3 +86,21 @@ TEST(Utf8, CountsAndFindsCodePointStarts)
     EXPECT_EQ(Utf8::codePointStart(text, 7), 6u);
     EXPECT_EQ(Utf8::codePointStart(text, 99), text.size());
 }
+
+TEST(Utf8, CountsCodePointsAcrossWordEdges)
+{
+    // The count works eight bytes at a time: every length, so that each kind
+    // of character falls across a word edge and into the tail.
+    const std::string mixed = "a\xC3\xA9\xE6\xBC\xA2\xF0\x9F\x98\x80" "e\xCC\x81\xC2\x85z";
+    std::string text;
+    std::int64_t decoded = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (std::size_t at = 0; at < mixed.size();) {
+            const std::size_t start = at;
+            Utf8::next(mixed, at);
+            text.append(mixed, start, at - start);
+            ++decoded;
+            EXPECT_EQ(Utf8::codePointCount(text), decoded) << "after " << text.size() << " bytes";
+        }
+    }
+}
