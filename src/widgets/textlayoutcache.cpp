@@ -2,6 +2,7 @@
 
 #include "platform/qt/qtstrings.h"
 #include "text/graphemes.h"
+#include "text/utf8.h"
 
 #include <QTextOption>
 
@@ -24,6 +25,24 @@ constexpr double kUnboundedWidth = 1e9;
 bool isLead(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// A paragraph runs right to left when its first strong character does, as
+// in Qt's own editors; a window of a long line follows its paragraph.
+Qt::LayoutDirection paragraphDirection(std::string_view paragraph)
+{
+    for (std::size_t at = 0; at < paragraph.size();) {
+        switch (QChar::direction(static_cast<char32_t>(Utf8::next(paragraph, at)))) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return Qt::LeftToRight;
 }
 
 }  // namespace
@@ -187,9 +206,15 @@ std::unique_ptr<LaidSegment> TextLayoutCache::layOut(SegmentRef segment)
     layout.setText(Platform::ToQString(std::string(bytes)));
     layout.setFont(mFont);
     QTextOption option;
-    // Right-to-left paragraphs run and align from the right, as in Qt's editors.
-    option.setTextDirection(Qt::LayoutDirectionAuto);
-    option.setAlignment(Qt::AlignLeft);
+    // Right-to-left paragraphs run and, when wrapped to the view's width,
+    // align from the right; an unwrapped line has no right edge to align to.
+    // (QTextLayout aligns as told: unlike Qt's editors it does not mirror
+    // the alignment for a right-to-left paragraph.)
+    const std::size_t lineStart = mBuffer.lineStart(segment.line);
+    const Qt::LayoutDirection direction =
+        paragraphDirection(std::string_view(mBuffer.text()).substr(lineStart, to - lineStart));
+    option.setTextDirection(direction);
+    option.setAlignment(mWraps && direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     option.setWrapMode(mWraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
