@@ -2,6 +2,7 @@
 // result once, measured against the bare cost of its parts: one ICU
 // normalization and one setPlainText into a plain editor of the same font.
 
+#include "benchtext.h"
 #include "benchwindow.h"
 
 #include "widgets/textarea.h"
@@ -35,24 +36,6 @@ struct Clock {
         return static_cast<double>(spec.tv_sec) + static_cast<double>(spec.tv_nsec) * 1e-9;
     }
 };
-
-// Returns about `bytes` of mixed text in lines of some 60 characters: ASCII
-// words, precomposed Latin, Hangul, CJK, emoji and combining marks.
-std::string mixedText(std::size_t bytes)
-{
-    static const char* const pieces[] = {
-        "plain words ", "caf\u00e9 ", "\ud55c\uad6d\uc5b4 ", "\u65e5\u672c\u8a9e ", "\U0001F600 ",
-        "e\u0301 ", "\ufb01 ", "\u1e9b\u0323 ", "\u00c5ngstr\u00f6m ", "\U0001F44D\U0001F3FD ",
-    };
-    std::string text;
-    text.reserve(bytes + 64);
-    for (std::size_t i = 0; text.size() < bytes; ++i) {
-        text += pieces[i % std::size(pieces)];
-        if (i % 7 == 6)
-            text += '\n';
-    }
-    return text;
-}
 
 std::string icuNfd(const std::string& text)
 {

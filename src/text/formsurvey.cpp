@@ -51,7 +51,7 @@ std::size_t boundaryFrom(std::string_view text, std::size_t from, std::size_t wa
 // One text's normalization in one form, built a segment-aligned slice at a time.
 class FormSurvey::Normalized {
 public:
-    Normalized(const std::string& text, const char* form)
+    Normalized(std::string_view text, const char* form)
         : mText(text), mNormalizer(Normalizers::Named(form))
     {
     }
@@ -73,10 +73,12 @@ public:
     }
 
     bool finished() const { return mPosition >= mText.size(); }
-    const std::string& result() const { return mResult; }
+    // The normalized text not yet compared.
+    std::string_view pending() const { return mResult; }
+    void dropCompared(std::size_t length) { mResult.erase(0, length); }
 
 private:
-    const std::string& mText;
+    std::string_view mText;
     const icu::Normalizer2* mNormalizer;
     std::size_t mPosition = 0;
     std::string mResult;
@@ -85,7 +87,7 @@ private:
 // Grapheme clusters of a text, counted up to a growing byte position.
 class FormSurvey::Graphemes {
 public:
-    explicit Graphemes(const std::string& text)
+    explicit Graphemes(std::string_view text)
     {
         UErrorCode status = U_ZERO_ERROR;
         mText = utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status);
@@ -118,11 +120,11 @@ private:
     std::int32_t mLastBreak = 0;
 };
 
-FormSurvey::FormSurvey(std::string text, std::string other)
-    : mText(std::move(text)), mOther(std::move(other))
+FormSurvey::FormSurvey(std::string_view text, std::string_view other)
+    : mText(text), mOther(other)
 {
-    for (const std::string* each : {&mText, &mOther}) {
-        if (each->size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    for (const std::string_view each : {mText, mOther}) {
+        if (each.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
             throw std::length_error("Text too long for Unicode services (2 GiB or more)");
     }
     mGraphemes = std::make_unique<Graphemes>(mText);
@@ -177,11 +179,21 @@ void FormSurvey::relate(std::size_t budget)
         mFirst = std::make_unique<Normalized>(mText, form);
         mSecond = std::make_unique<Normalized>(mOther, form);
     }
-    if (mFirst->advance(budget) == 0)
+    // Both normalizations go forward side by side and what both have made
+    // is compared and dropped at once, so neither text is held normalized
+    // whole, and the first difference ends the step.
+    if (!mFirst->finished() && (mSecond->finished() || mFirst->pending().size() <= mSecond->pending().size()))
+        mFirst->advance(budget);
+    else
         mSecond->advance(budget);
-    if (!mFirst->finished() || !mSecond->finished())
+    const std::size_t common = std::min(mFirst->pending().size(), mSecond->pending().size());
+    const bool differ = mFirst->pending().substr(0, common) != mSecond->pending().substr(0, common);
+    mFirst->dropCompared(common);
+    mSecond->dropCompared(common);
+    const bool finished = mFirst->finished() && mSecond->finished();
+    if (!differ && !finished)
         return;
-    const bool equal = mFirst->result() == mSecond->result();
+    const bool equal = !differ && mFirst->pending().empty() && mSecond->pending().empty();
     mFirst.reset();
     mSecond.reset();
     if (equal) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // Works out what FormStatus tells of a text (its forms and counts) and how
 // it relates to a second text, a slice at a time: a caller on the GUI
@@ -13,8 +14,10 @@
 // Relate on the whole texts.
 class FormSurvey {
 public:
-    // Keeps its own copies of both texts.
-    FormSurvey(std::string text, std::string other);
+    // Reads both texts where they are, without copies (two 64 MiB texts
+    // would otherwise be held twice): they must stay unchanged while the
+    // survey lives, so a caller drops it on any edit.
+    FormSurvey(std::string_view text, std::string_view other);
     ~FormSurvey();
     FormSurvey(const FormSurvey&) = delete;
     FormSurvey& operator=(const FormSurvey&) = delete;
@@ -36,8 +39,8 @@ private:
     void surveyText(std::size_t budget);
     void relate(std::size_t budget);
 
-    std::string mText;
-    std::string mOther;
+    std::string_view mText;
+    std::string_view mOther;
     std::size_t mPosition = 0;
     std::unique_ptr<Graphemes> mGraphemes;
     FormStatus::Badges mBadges{true, true, true, true};

@@ -53,8 +53,8 @@ void TextRenderer::paintSegment(QPainter& painter, LaidSegment& laid, const QPoi
         range.length = TextLayoutCache::utf16Index(bytes, end) - range.start;
         return range;
     };
-    for (const TextView::Tint& tint : mView.mTints) {
-        if (tint.to <= laid.from || tint.from >= laid.to)
+    for (const TextView::Tint& tint : mView.tintsIn(laid.from, laid.to)) {
+        if (tint.to <= tint.from)
             continue;
         QTextLayout::FormatRange range = rangeOver(tint.from, tint.to);
         range.format.setBackground(tint.colour);

@@ -131,10 +131,19 @@ public:
     // Returns the code-point offset nearest to a point in the widget.
     std::int64_t codePointAt(const QPoint& widgetPoint);
 
-    // Tints byte ranges (or code-point ranges) until the next edit.
+    // Gives the tints that reach into a byte range, in text order.
+    using TintSource = std::function<std::vector<Tint>(std::size_t from, std::size_t to)>;
+
+    // Tints byte ranges (or code-point ranges) until the next edit; the
+    // ranges are in text order and do not overlap.
     void setTints(std::vector<Tint> tints);
-    void setCodePointTints(const std::vector<Tint>& codePointTints);
-    const std::vector<Tint>& tints() const { return mTints; }
+    void setCodePointTints(std::vector<Tint> codePointTints);
+    // Tints what a source gives until the next edit: a text with millions
+    // of tinted runs need not hold a range for each.
+    void setTintSource(TintSource source);
+    // Returns the tints that reach into the byte range from..to.
+    std::vector<Tint> tintsIn(std::size_t from, std::size_t to) const;
+    std::vector<Tint> tints() const { return tintsIn(0, mBuffer.size() + 1); }
 
     void setFormatProvider(TextLayoutCache::FormatProvider provider);
     void setSegmentPainter(SegmentPainter painter);
@@ -216,7 +225,7 @@ private:
     bool mWraps = true;
     bool mTabChangesFocus = false;
     bool mReadOnly = false;
-    std::vector<Tint> mTints;
+    TintSource mTintSource;
     std::uint64_t mRevision = 0;
     // Anchor, caret and revision last reported by selectionChanged.
     std::tuple<std::size_t, std::size_t, std::uint64_t> mReported{0, 0, 0};

@@ -1,6 +1,9 @@
 #include "window/changelinks.h"
 
 #include "widgets/textarea.h"
+#include "window/changedruntints.h"
+
+#include <utility>
 
 ChangeLinks::ChangeLinks(Platform::TextArea* target, Platform::TextArea* result, QObject* parent)
     : QObject(parent), mTarget(target), mResult(result)
@@ -15,25 +18,18 @@ void ChangeLinks::commandRan(NormalizationChanges::Mapping mapping)
 {
     // The result's text is in the area now; the runs are all that is needed.
     mapping.result = std::string();
-    mMapping = std::move(mapping);
+    mMapping = std::make_shared<const NormalizationChanges::Mapping>(std::move(mapping));
     // A light background on each changed run and on its image; the text
     // itself is drawn as ever.
     const QColor tint(255, 236, 179);
-    std::vector<Widgets::TextView::Tint> inTarget;
-    std::vector<Widgets::TextView::Tint> inResult;
-    inTarget.reserve(mMapping->runs.size());
-    inResult.reserve(mMapping->runs.size());
-    for (const auto& run : mMapping->runs) {
-        inTarget.push_back({std::size_t(run.inputStart), std::size_t(run.inputStart + run.inputLength), tint});
-        inResult.push_back({std::size_t(run.resultStart), std::size_t(run.resultStart + run.resultLength), tint});
-    }
-    mTarget->setCodePointTints(inTarget);
-    mResult->setCodePointTints(inResult);
+    using Side = ChangedRunTints::Side;
+    mTarget->setTintSource(ChangedRunTints(mMapping, Side::Input, mTarget->utf8(), tint));
+    mResult->setTintSource(ChangedRunTints(mMapping, Side::Result, mResult->utf8(), tint));
 }
 
 const NormalizationChanges::Mapping* ChangeLinks::mapping() const
 {
-    return mMapping ? &*mMapping : nullptr;
+    return mMapping.get();
 }
 
 void ChangeLinks::areaEdited()

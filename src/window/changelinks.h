@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include <optional>
+#include <memory>
 
 namespace Platform {
 class TextArea;
@@ -32,6 +32,6 @@ private:
 
     Platform::TextArea* mTarget;
     Platform::TextArea* mResult;
-    std::optional<NormalizationChanges::Mapping> mMapping;
+    std::shared_ptr<const NormalizationChanges::Mapping> mMapping;
     bool mSelecting = false;
 };

@@ -118,7 +118,8 @@ void FormStatusLine::startSurvey()
     const Platform::TextArea* focused = mFacts.resultFocused ? mResult : mTarget;
     const Platform::TextArea* other = mFacts.resultFocused ? mTarget : mResult;
     try {
-        mSurvey = std::make_unique<FormSurvey>(focused->Text(), other->Text());
+        // The survey reads the texts in place; any edit drops it (schedule).
+        mSurvey = std::make_unique<FormSurvey>(focused->utf8(), other->utf8());
     } catch (const std::exception&) {
         // A text too long for ICU keeps the last answers rather than
         // stopping the window.

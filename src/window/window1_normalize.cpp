@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 void Window1::PushButton1_Action(QPushButton* button)
 {
     normalizeInto(button, "NFC");
@@ -34,10 +36,12 @@ void Window1::normalizeInto(QPushButton* button, const char* formName)
     // the text itself (its result is what UnicodeNormalization returns), so
     // a command pays for one normalization pass plus the mapping's walk,
     // not for two passes.
-    const std::string source = mEditField1->Text();
+    // The input is read in place and the result moved into the area: a
+    // 64 MiB text must not be held twice more than needed.
+    const std::string& source = mEditField1->utf8();
     NormalizationChanges::Mapping mapping =
         source.empty() ? NormalizationChanges::Mapping{} : NormalizationChanges::Map(formName, source);
-    mEditField2->setText(mapping.result);
+    mEditField2->setUtf8(std::move(mapping.result));
     mEditField2->setScrollPosition(0);
     mEditField2->setSelStart(0);
     mEditField2->setSelLength(0);

@@ -1,5 +1,6 @@
 #include "text/formstatus.h"
 #include "text/formsurvey.h"
+#include "text/unicodenormalization.h"
 
 #include <gtest/gtest.h>
 
@@ -87,10 +88,17 @@ namespace {
 
 TEST(FormSurveyTest, SlicedAnswersEqualTheWholeTextAnswers)
 {
+    const std::string mixed =
+        "caf\u00E9 cafe\u0301 \uFB01 \uAC00 \u1100\u1161 \U0001F44D\U0001F3FD \u05D1\u05BC\u05B8 a\u0301\u0323";
+    // Equivalent texts of other lengths and a text that only starts like
+    // another: the relation compares both normalizations as they grow.
     const std::string texts[] = {
         "",
         "plain ASCII",
-        "caf\u00E9 cafe\u0301 \uFB01 \uAC00 \u1100\u1161 \U0001F44D\U0001F3FD \u05D1\u05BC\u05B8 a\u0301\u0323",
+        mixed,
+        UnicodeNormalization::NFD(mixed),
+        UnicodeNormalization::NFKC(mixed),
+        mixed + "\u00E9",
         "e\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301",  // one long segment
         "\U0001F1EF\U0001F1F5\U0001F1EF\U0001F1F5 \uFF76\uFF9E",
     };
