@@ -3,6 +3,7 @@
 #   e2e_start_app PATH         starts the executable and waits for its window
 #   e2e_click CONTROL          clicks a control of the main window by its name
 #   e2e_paste TEXT / e2e_copy  clipboard in and out through xclip
+#   e2e_paste_bytes / e2e_copy_bytes  the same, byte for byte, as UTF-8 bytes
 #   e2e_quit                   quits through the menu shortcut and checks the exit
 #   e2e_poll SECONDS WHAT CMD  waits until CMD succeeds
 # Every helper that cannot do its job calls e2e_fail, which ends the test
@@ -219,6 +220,36 @@ e2e_paste()
     e2e_key ctrl+v
 }
 
+# The clipboard target that carries text as exact UTF-8 bytes: a leading
+# U+FEFF and every CR survive it.
+E2E_UTF8_TARGET='text/plain;charset=utf-8'
+
+# Prints text's bytes as hexadecimal.
+e2e_hex() { printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n'; }
+
+# Prints the clipboard's UTF-8 bytes as hexadecimal.
+e2e_clipboard_hex()
+{
+    timeout 5 xclip -selection clipboard -t "$E2E_UTF8_TARGET" -o 2>/dev/null | od -An -v -tx1 | tr -d ' \n'
+}
+
+e2e_clipboard_hex_is() { [[ "$(e2e_clipboard_hex)" == "$1" ]]; }
+
+# Puts text on the clipboard as exact UTF-8 bytes.
+e2e_set_clipboard_bytes()
+{
+    printf '%s' "$1" | xclip -selection clipboard -t "$E2E_UTF8_TARGET" -i -quiet >/dev/null 2>&1 &
+    echo $! >>"$E2E_TMP/xclip.pids"
+    e2e_poll 30 "clipboard holds the bytes" e2e_clipboard_hex_is "$(e2e_hex "$1")"
+}
+
+# Pastes text, byte for byte, into the focused control.
+e2e_paste_bytes()
+{
+    e2e_set_clipboard_bytes "$1"
+    e2e_key ctrl+v
+}
+
 # Content-relative points that focus a readout without hitting a code point
 # (a click on one selects it in the area above): the field's left margin.
 declare -A E2E_READOUT_MARGIN=([EditField3]="22 180" [EditField4]="394 180")
@@ -234,6 +265,25 @@ e2e_copy()
     fi
     e2e_key ctrl+a
     e2e_copy_with ctrl+c
+}
+
+# Prints the whole text of a text area as hexadecimal UTF-8 bytes, copied
+# out through the clipboard; empty for an empty area.
+e2e_copy_bytes()
+{
+    local sentinel="velmora-e2e-sentinel-$RANDOM$RANDOM"
+    local sentinel_hex
+    sentinel_hex=$(e2e_hex "$sentinel")
+    e2e_set_clipboard_bytes "$sentinel"
+    e2e_click "$1"
+    e2e_key ctrl+a
+    e2e_key ctrl+c
+    local deadline=$((SECONDS + E2E_COPY_SECONDS)) hex
+    while hex=$(e2e_clipboard_hex) && [[ "$hex" == "$sentinel_hex" ]]; do
+        ((SECONDS < deadline)) || return 0
+        sleep 0.05
+    done
+    echo "$hex"
 }
 
 # Prints the code points of UTF-8 text on stdin, upper-case hex with at

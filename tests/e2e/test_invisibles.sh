@@ -19,14 +19,27 @@ stored_setting()
     tr -d ' \t\r\n' <"$PREFS_FILE" | grep -o '"ShowInvisibles":\(true\|false\)' | cut -d: -f2
 }
 
-# Prints a digest of the window's pixels, taken with no control focused so
-# that no caret blinks.
+# Prints a digest of the input area's pixels (at 20,29 in the content,
+# 288 by 127), taken with no control focused so that no caret blinks, once
+# three pictures in a row agree (the click that takes the focus away
+# repaints the area).
 window_digest()
 {
     e2e_click Background
-    sleep 0.3
-    import -window "$E2E_WINDOW" -depth 8 "rgb:$SHOTS/$1.rgb" || e2e_fail "screenshot failed"
-    md5sum <"$SHOTS/$1.rgb" | cut -d' ' -f1
+    local dx dy previous="" current same=0 tries
+    read -r dx dy <<<"$(e2e_content_offset)"
+    for tries in $(seq 1 200); do
+        import -window "$E2E_WINDOW" -crop "288x127+$((dx + 20))+$((dy + 29))" -depth 8 "rgb:$SHOTS/$1.rgb" \
+            || e2e_fail "screenshot failed"
+        current=$(md5sum <"$SHOTS/$1.rgb" | cut -d' ' -f1)
+        if [[ "$current" == "$previous" ]]; then
+            ((++same >= 2)) && { echo "$current"; return 0; }
+        else
+            same=0
+        fi
+        previous=$current
+    done
+    e2e_fail "the window never settled"
 }
 
 # a U+200B ZERO WIDTH SPACE b, in the input area.

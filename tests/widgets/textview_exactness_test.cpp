@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
 
@@ -32,6 +33,9 @@ private slots:
 
     void everyPathKeepsTheBytes_data();
     void everyPathKeepsTheBytes();
+    void dropInsertsTheBytesWhereDropped_data();
+    void dropInsertsTheBytesWhereDropped();
+    void readOnlyAreaRefusesDrops();
     void clipboardCarriesALeadingByteOrderMark();
     void eachLineBreakEndsADisplayedLine();
     void altArrowsReachALoneCombiningMark();
@@ -124,6 +128,44 @@ void TextViewExactnessTest::everyPathKeepsTheBytes()
     const std::string nfc = UnicodeNormalization::NFC(text);
     mArea->setText(nfc);
     QCOMPARE(bytes(mArea->Text()), bytes(nfc));
+}
+
+void TextViewExactnessTest::dropInsertsTheBytesWhereDropped_data()
+{
+    everyPathKeepsTheBytes_data();
+}
+
+void TextViewExactnessTest::dropInsertsTheBytesWhereDropped()
+{
+    QFETCH(QByteArray, utf8);
+    mArea->setText("left right");
+    QMimeData data;
+    data.setData("text/plain;charset=utf-8", utf8);
+    const QPoint between = mArea->caretRect(4).center().toPoint();  // after "left"
+    QVERIFY(!mArea->caretRect(4).isEmpty());
+
+    QDragEnterEvent enter(between, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mArea->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(between, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mArea->viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+
+    QCOMPARE(bytes(mArea->Text()), "left" + utf8 + " right");
+    QCOMPARE(bytes(mArea->SelText()), utf8);  // the dropped text, selected
+    mArea->undo();
+    QCOMPARE(bytes(mArea->Text()), QByteArray("left right"));
+}
+
+void TextViewExactnessTest::readOnlyAreaRefusesDrops()
+{
+    mArea->setText("kept");
+    mArea->setReadOnly(true);
+    QMimeData data;
+    data.setText(QStringLiteral("dropped"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mArea->viewport(), &enter);
+    QVERIFY(!enter.isAccepted());
 }
 
 void TextViewExactnessTest::clipboardCarriesALeadingByteOrderMark()
