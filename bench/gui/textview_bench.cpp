@@ -112,6 +112,8 @@ void BM_ViewSelectAllAndRead(benchmark::State& state)
 {
     area()->setText(mixedLines(kTenMiB));
     for (auto _ : state) {
+        // From no selection each time, so the window's readout follows.
+        area()->setSelection(0, 0);
         area()->selectAll();
         benchmark::DoNotOptimize(area()->SelLength());
         benchmark::DoNotOptimize(area()->SelText());
@@ -119,9 +121,40 @@ void BM_ViewSelectAllAndRead(benchmark::State& state)
 }
 BENCHMARK(BM_ViewSelectAllAndRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same on an area of the same font and size outside the window: the
+// view's own part, without the readout line the window builds of the
+// selected code points.
+std::unique_ptr<myTextArea>& lone()
+{
+    static std::unique_ptr<myTextArea> view;
+    if (!view) {
+        view = std::make_unique<myTextArea>();
+        view->setFont(area()->font());
+        view->resize(area()->size());
+        view->show();
+    }
+    return view;
+}
+
+void BM_ViewAloneSelectAllAndRead(benchmark::State& state)
+{
+    lone()->setText(mixedLines(kTenMiB));
+    for (auto _ : state) {
+        lone()->setSelection(0, 0);
+        lone()->selectAll();
+        lone()->viewport()->repaint();
+        benchmark::DoNotOptimize(lone()->SelLength());
+        benchmark::DoNotOptimize(lone()->SelText());
+    }
+}
+BENCHMARK(BM_ViewAloneSelectAllAndRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return BenchWindow::runBenchmarks(argc, argv, [] { stock().reset(); });
+    return BenchWindow::runBenchmarks(argc, argv, [] {
+        stock().reset();
+        lone().reset();
+    });
 }
