@@ -17,3 +17,10 @@ std::string mixedText(std::size_t bytes)
     }
     return text;
 }
+
+std::string asOneLine(std::string text)
+{
+    for (char& c : text)
+        c = c == '\n' ? ' ' : c;
+    return text;
+}

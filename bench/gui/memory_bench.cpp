@@ -141,14 +141,6 @@ Results runInChild(const std::function<Results(Window1&, double emptyMiB)>& scen
     return results;
 }
 
-std::string oneLine(std::size_t bytes)
-{
-    std::string text = mixedText(bytes);
-    for (char& c : text)
-        c = c == '\n' ? ' ' : c;
-    return text;
-}
-
 void typeAndScroll(myTextArea* area)
 {
     area->setFocus();
@@ -167,7 +159,7 @@ void BM_TenMiBInEachArea(benchmark::State& state)
             myTextArea* input = window.EditField1();
             myTextArea* result = window.EditField2();
             input->setText(mixedText(std::size_t{10} << 20));
-            result->setText(oneLine(std::size_t{10} << 20));
+            result->setText(asOneLine(mixedText(std::size_t{10} << 20)));
             paint(input);
             paint(result);
             typeAndScroll(input);

@@ -2,6 +2,7 @@
 // same font and size in the same run: set + first paint of mixed lines, and
 // on one long line set + paint, a typed character + paint, scrolling to the
 // end + paint, select all + reading the selection.
+#include "benchtext.h"
 #include "benchwindow.h"
 #include "textarea/mytextarea.h"
 #include "window/window1.h"
@@ -32,10 +33,7 @@ std::string mixedLines(std::size_t size)
 
 std::string oneLine(std::size_t size)
 {
-    std::string text = mixedLines(size);
-    for (char& c : text)
-        c = c == '\n' ? ' ' : c;
-    return text;
+    return asOneLine(mixedLines(size));
 }
 
 myTextArea* area()
