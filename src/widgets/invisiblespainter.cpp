@@ -63,7 +63,7 @@ std::vector<PlacedLabel> place(const QTextLayout& layout, std::string_view bytes
     const QFontMetricsF metrics(labelFont(layout));
     Utf16Cursor cursor(bytes);
     int row = -1;
-    double rowRight = -1e9;
+    double rowRight = 0;
     for (const auto& label : Invisibles::labelsIn(bytes)) {
         if (label.lineBreak)
             continue;
@@ -72,9 +72,11 @@ std::vector<PlacedLabel> place(const QTextLayout& layout, std::string_view bytes
         const QTextLine line = layout.lineForTextPosition(from);
         if (!line.isValid())
             continue;
+        // A label never starts left of its row, where the view would cut it
+        // (a leading U+FEFF sits at the very edge).
         if (line.lineNumber() != row) {
             row = line.lineNumber();
-            rowRight = -1e9;
+            rowRight = line.x() - kGap;
         }
         const double x = line.cursorToX(from);
         const double width = std::abs(line.cursorToX(to) - x);

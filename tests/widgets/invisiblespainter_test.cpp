@@ -44,6 +44,7 @@ private slots:
     void zeroWidthCharacterIsMarkedWhereItIs();
     void spaceLikeCharacterIsLabelledOverItsWidth();
     void labelsOfOneSpotDoNotCover();
+    void labelAtTheRowStartStaysInsideTheRow();
     void positionsCountUtf16Units();
     void lineBreakIsNamedAfterTheLastRow_data();
     void lineBreakIsNamedAfterTheLastRow();
@@ -100,6 +101,17 @@ void InvisiblesPainterTest::labelsOfOneSpotDoNotCover()
     QVERIFY(labels[1].box.right() < labels[2].box.left());
     for (const auto& label : labels)
         QCOMPARE(label.tick.x1(), layout->lineAt(0).cursorToX(1));
+}
+
+void InvisiblesPainterTest::labelAtTheRowStartStaysInsideTheRow()
+{
+    const std::string text = "\xEF\xBB\xBF" "a";  // a leading U+FEFF
+    const auto layout = laidOut(text);
+    const auto labels = place(*layout, text, std::nullopt);
+    QCOMPARE(labels.size(), size_t(1));
+    QCOMPARE(labels[0].text, QString("FEFF"));
+    QVERIFY(labels[0].box.left() >= layout->lineAt(0).x());
+    QCOMPARE(labels[0].tick.x1(), layout->lineAt(0).cursorToX(0));  // the mark stays where it is
 }
 
 void InvisiblesPainterTest::positionsCountUtf16Units()
