@@ -370,6 +370,10 @@
         <translation>変更: %1</translation>
     </message>
     <message>
+        <source>Also in this character:</source>
+        <translation>この文字に含まれるほかの符号位置:</translation>
+    </message>
+    <message>
         <source>UTF-8 bytes (65 CC 81)</source>
         <translation>UTF-8 バイト (65 CC 81)</translation>
     </message>

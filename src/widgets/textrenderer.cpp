@@ -158,6 +158,55 @@ std::size_t TextRenderer::offsetAt(const QPointF& point)
     return laid.from + TextLayoutCache::byteOffset(bytesOf(laid), index);
 }
 
+std::optional<TextView::ByteRange> TextRenderer::clusterAt(const QPointF& point)
+{
+    if (point.y() < 0)
+        return std::nullopt;
+    RowRef row{mView.mTop, mView.mTopRow};
+    double y = 0;
+    while (point.y() >= y + rowHeight(row)) {
+        y += rowHeight(row);
+        if (!stepRow(row, 1))
+            return std::nullopt;
+    }
+    LaidSegment& laid = mView.mLayouts.laidOut(row.segment);
+    if (row.row >= laid.layout.lineCount())
+        return std::nullopt;
+    const std::string_view bytes = bytesOf(laid);
+    const QTextLine line = laid.layout.lineAt(row.row);
+    const double x = point.x() - kSidePadding + mView.mScrollX;
+    // Whether the cluster from..to is drawn over x; xToCursor answers the
+    // nearest character even beside the text (past a row's end, left of
+    // its start), which must not count.
+    const auto under = [&](std::size_t from, std::size_t to) {
+        const double left = line.cursorToX(TextLayoutCache::utf16Index(bytes, from));
+        const double right = line.cursorToX(TextLayoutCache::utf16Index(bytes, to));
+        return x >= std::min(left, right) && x < std::max(left, right);
+    };
+    std::size_t start = std::min(
+        TextLayoutCache::byteOffset(bytes, line.xToCursor(x, QTextLine::CursorOnCharacter)), bytes.size());
+    if (!Graphemes::isEdge(bytes, start))
+        start = Graphemes::previous(bytes, start);
+    // Over a ligature Qt may answer its first character wherever the point
+    // is: the few clusters one glyph can join are tried on either side.
+    constexpr int kLigatureReach = 4;
+    std::size_t from = start;
+    for (int step = 0; step < kLigatureReach && from < bytes.size(); ++step) {
+        const std::size_t to = Graphemes::next(bytes, from);
+        if (under(from, to))
+            return TextView::ByteRange{laid.from + from, laid.from + to};
+        from = to;
+    }
+    std::size_t to = start;
+    for (int step = 0; step < kLigatureReach && to > 0; ++step) {
+        from = Graphemes::previous(bytes, to);
+        if (under(from, to))
+            return TextView::ByteRange{laid.from + from, laid.from + to};
+        to = from;
+    }
+    return std::nullopt;
+}
+
 QRectF TextRenderer::caretRect(std::size_t offset)
 {
     const RowRef target = rowOf(offset);

@@ -304,6 +304,14 @@ std::int64_t TextView::codePointAt(const QPoint& widgetPoint)
     return codePointOffset(offsetAt(viewport()->mapFrom(this, widgetPoint)));
 }
 
+std::optional<TextView::ByteRange> TextView::characterAt(const QPoint& widgetPoint)
+{
+    const QPoint point = viewport()->mapFrom(this, widgetPoint);
+    if (!viewport()->rect().contains(point))
+        return std::nullopt;
+    return mRenderer->clusterAt(point);
+}
+
 void TextView::setTints(std::vector<Tint> tints)
 {
     for (Tint& tint : tints) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,14 @@ public:
     std::size_t offsetAt(const QPointF& point);
     // Returns the code-point offset nearest to a point in the widget.
     std::int64_t codePointAt(const QPoint& widgetPoint);
+    // Bytes from..to of the text.
+    struct ByteRange {
+        std::size_t from = 0;
+        std::size_t to = 0;
+    };
+    // Returns the bytes of the character (grapheme cluster) drawn under a
+    // point in the widget, or nothing over empty space.
+    std::optional<ByteRange> characterAt(const QPoint& widgetPoint);
 
     // Gives the tints that reach into a byte range, in text order.
     using TintSource = std::function<std::vector<Tint>(std::size_t from, std::size_t to)>;

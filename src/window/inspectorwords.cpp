@@ -49,11 +49,15 @@ QString characterTooltip(char32_t codePoint)
     return QString::fromStdString(CharacterInfo::TooltipText(CharacterInfo::Describe(codePoint), tooltipWords()));
 }
 
-QString changedRunTooltip(const NormalizationChanges::Reason& reason, char32_t codePoint)
+QString changedRunLine(const NormalizationChanges::Reason& reason)
 {
-    const QString changed = QCoreApplication::translate("InspectorWords", "Changed: %1")
-                                .arg(QString::fromStdString(NormalizationChanges::ReasonText(reason, reasonWords())));
-    return changed + QStringLiteral("\n\n") + characterTooltip(codePoint);
+    return QCoreApplication::translate("InspectorWords", "Changed: %1")
+        .arg(QString::fromStdString(NormalizationChanges::ReasonText(reason, reasonWords())));
+}
+
+QString otherCodePointsTitle()
+{
+    return QCoreApplication::translate("InspectorWords", "Also in this character:");
 }
 
 QString formatTitle(CopyAs::Format format)

@@ -17,9 +17,10 @@ NormalizationChanges::ReasonWords reasonWords();
 
 // Returns the tooltip of a code point, translated.
 QString characterTooltip(char32_t codePoint);
-// Returns the tooltip of a changed run: its reason, then the details of
-// the code point under the pointer.
-QString changedRunTooltip(const NormalizationChanges::Reason& reason, char32_t codePoint);
+// Returns the line that says why a run changed: "Changed: composed".
+QString changedRunLine(const NormalizationChanges::Reason& reason);
+// Returns the heading over the further code points of a character.
+QString otherCodePointsTitle();
 
 // Returns the menu title of a copy format: "U+0065 U+0301", "Names".
 QString formatTitle(CopyAs::Format format);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class ChangeLinks;
+
+namespace Platform {
+class TextArea;
+}
+
+// Makes the characters of a large area answer a hover: the tooltip says
+// what Unicode says of the code point under the pointer and, inside a run
+// the last command changed, why it changed. Over empty space there is none.
+class AreaInspector : public QObject {
+    Q_OBJECT
+
+public:
+    // Which side of the last command the area shows.
+    enum class Side { Target, Result };
+
+    AreaInspector(Platform::TextArea* area, Side side, const ChangeLinks* links, QObject* parent = nullptr);
+
+    // Returns the tooltip of the character under a point of the area, or
+    // an empty text where no character is drawn.
+    QString tooltipAt(const QPoint& widgetPoint) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString reasonLine(std::int64_t firstCodePoint, std::size_t count) const;
+
+    Platform::TextArea* mArea;
+    Side mSide;
+    const ChangeLinks* mLinks;
+};
