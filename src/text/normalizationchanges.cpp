@@ -2,6 +2,7 @@
 
 #include "text/icuerror.h"
 #include "text/normalizers.h"
+#include "text/utf8.h"
 
 #include <unicode/bytestream.h>
 #include <unicode/edits.h>
@@ -17,7 +18,6 @@
 #include <limits>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 
 namespace NormalizationChanges {
 namespace {
@@ -43,14 +43,27 @@ public:
 
     std::int32_t offsetOf(std::int32_t byte)
     {
-        // Eight bytes at a time: a byte starts a code point unless it is
-        // 10xxxxxx, that is unless bit 7 is set and bit 6 is clear.
+        // Up to eight bytes at a time: a byte starts a code point unless it
+        // is 10xxxxxx, that is unless bit 7 is set and bit 6 is clear. The
+        // multiplication adds up the eight flags in the top byte (without a
+        // popcnt instruction std::popcount is a library call). Runs lie a
+        // few bytes apart, so a short step is the common one: it loads a
+        // whole word and keeps the bytes before byte, the low ones on a
+        // little-endian machine.
         constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-        for (; mByte + 8 <= byte; mByte += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, mText.data() + mByte, sizeof word);
-            const std::uint64_t continuation = word & ~(word << 1) & kHighBits;
-            mCodePoints += 8 - std::popcount(continuation);
+        constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
+        if constexpr (std::endian::native == std::endian::little) {
+            const auto size = static_cast<std::int32_t>(mText.size());
+            while (mByte < byte && mByte + 8 <= size) {
+                const std::int32_t step = std::min(byte - mByte, 8);
+                std::uint64_t word = 0;
+                std::memcpy(&word, mText.data() + mByte, sizeof word);
+                std::uint64_t continuation = (word & ~(word << 1) & kHighBits) >> 7;
+                if (step < 8)
+                    continuation &= (std::uint64_t{1} << (8 * step)) - 1;
+                mCodePoints += step - static_cast<std::int32_t>((continuation * kLowBits) >> 56);
+                mByte += step;
+            }
         }
         for (; mByte < byte; ++mByte)
             mCodePoints += isContinuationByte(mText[static_cast<std::size_t>(mByte)]) ? 0 : 1;
@@ -95,6 +108,10 @@ private:
     // them as boundaries; so does this.
     bool boundaryBefore(std::int32_t byte) const
     {
+        // No form decomposes an ASCII character or joins it to what stands
+        // before it, and text is mostly ASCII: spare ICU the question.
+        if (mBytes[byte] < 0x80)
+            return true;
         UChar32 c = 0;
         U8_NEXT(mBytes, byte, mLength, c);
         return c < 0 || mNormalizer.hasBoundaryBefore(c);
@@ -144,6 +161,63 @@ void forEachChangedRun(const icu::Edits& edits, const SegmentCutter& cutter, Con
     if (pending)
         finish();
 }
+
+// Finds the reason already found for a run's bytes. A long text repeats the
+// same few changes, so this is asked once per run, a million times in 10 MiB:
+// open addressing on a power-of-two table keeps each ask to a short hash
+// and mostly one probe, where std::unordered_map divides to find a bucket.
+class ReasonIndex {
+public:
+    static constexpr std::uint32_t kAbsent = std::numeric_limits<std::uint32_t>::max();
+
+    // Returns the reason stored for key; when there is none, stores next
+    // for it and returns kAbsent.
+    std::uint32_t findOrAdd(std::string_view key, std::uint32_t next)
+    {
+        if ((mCount + 1) * 2 > mSlots.size())
+            grow();
+        const std::size_t mask = mSlots.size() - 1;
+        for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            Slot& slot = mSlots[i];
+            if (slot.reason == kAbsent) {
+                slot = {key, next};
+                ++mCount;
+                return kAbsent;
+            }
+            if (slot.key == key)
+                return slot.reason;
+        }
+    }
+
+private:
+    struct Slot {
+        std::string_view key;
+        std::uint32_t reason = kAbsent;
+    };
+
+    static std::uint64_t hash(std::string_view key)
+    {
+        // FNV-1a: runs are a few bytes long.
+        std::uint64_t value = 0xCBF29CE484222325ULL;
+        for (const char byte : key)
+            value = (value ^ static_cast<unsigned char>(byte)) * 0x100000001B3ULL;
+        return value ^ (value >> 29);
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max<std::size_t>(64, mSlots.size() * 2));
+        old.swap(mSlots);
+        mCount = 0;
+        for (const Slot& slot : old) {
+            if (slot.reason != kAbsent)
+                findOrAdd(slot.key, slot.reason);
+        }
+    }
+
+    std::vector<Slot> mSlots;
+    std::size_t mCount = 0;
+};
 
 std::vector<UChar32> codePointsOf(const std::string& text, std::int64_t start, std::int64_t end)
 {
@@ -282,7 +356,11 @@ Mapping Map(const std::string& formName, const std::string& text)
         throw std::length_error("Text too long to normalize (2 GiB or more)");
 
     Mapping mapping;
-    icu::StringByteSink<std::string> sink(&mapping.result, static_cast<std::int32_t>(text.size()));
+    // Decomposing lengthens a text: room to spare costs address space only,
+    // where growing past the room would copy the whole result once more.
+    const std::size_t room = Normalizers::Composes(formName) ? text.size() : text.size() + text.size() / 2;
+    mapping.result.reserve(room);
+    icu::StringByteSink<std::string> sink(&mapping.result);
     icu::Edits edits;
     UErrorCode status = U_ZERO_ERROR;
     normalizer->normalizeUTF8(0, icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())),
@@ -291,26 +369,32 @@ Mapping Map(const std::string& formName, const std::string& text)
 
     const FormTraits form = traitsOf(formName);
     CodePointCursor inputCursor(text);
-    CodePointCursor resultCursor(mapping.result);
+    // Between runs the two texts hold the same bytes, so a run's start in
+    // the result is its start in the input moved by what the runs before
+    // it added or took away; only the runs themselves are counted there.
+    std::int32_t resultShift = 0;
     // A run normalizes on its own, so its bytes decide its image and its
     // reason: each distinct run is looked into once.
-    std::unordered_map<std::string_view, std::uint32_t> reasonOfBytes;
+    ReasonIndex reasonOfBytes;
     mapping.runs.reserve(static_cast<std::size_t>(edits.numberOfChanges()));
     forEachChangedRun(edits, SegmentCutter(*normalizer, text), [&](const ByteRun& bytes) {
         ChangedRun run;
         run.inputStart = inputCursor.offsetOf(bytes.inputStart);
         run.inputLength = inputCursor.offsetOf(bytes.inputEnd) - run.inputStart;
-        run.resultStart = resultCursor.offsetOf(bytes.resultStart);
-        run.resultLength = resultCursor.offsetOf(bytes.resultEnd) - run.resultStart;
+        run.resultStart = run.inputStart + resultShift;
+        run.resultLength = static_cast<std::int32_t>(Utf8::codePointCount(std::string_view(
+            mapping.result.data() + bytes.resultStart, static_cast<std::size_t>(bytes.resultEnd - bytes.resultStart))));
+        resultShift += run.resultLength - run.inputLength;
         const std::string_view key(text.data() + bytes.inputStart,
                                    static_cast<std::size_t>(bytes.inputEnd - bytes.inputStart));
-        const auto [known, added] =
-            reasonOfBytes.try_emplace(key, static_cast<std::uint32_t>(mapping.reasons.size()));
-        if (added)
+        const auto next = static_cast<std::uint32_t>(mapping.reasons.size());
+        run.reason = reasonOfBytes.findOrAdd(key, next);
+        if (run.reason == ReasonIndex::kAbsent) {
             mapping.reasons.push_back(reasonFor(codePointsOf(text, bytes.inputStart, bytes.inputEnd),
                                                 codePointsOf(mapping.result, bytes.resultStart, bytes.resultEnd),
                                                 form));
-        run.reason = known->second;
+            run.reason = next;
+        }
         mapping.runs.push_back(run);
     });
     return mapping;
