@@ -177,14 +177,15 @@ public:
         if ((mCount + 1) * 2 > mSlots.size())
             grow();
         const std::size_t mask = mSlots.size() - 1;
-        for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+        const std::uint32_t keyHash = hash(key);
+        for (std::size_t i = keyHash & mask;; i = (i + 1) & mask) {
             Slot& slot = mSlots[i];
             if (slot.reason == kAbsent) {
-                slot = {key, next};
+                slot = {key, keyHash, next};
                 ++mCount;
                 return kAbsent;
             }
-            if (slot.key == key)
+            if (slot.hash == keyHash && sameBytes(slot.key, key))
                 return slot.reason;
         }
     }
@@ -192,16 +193,29 @@ public:
 private:
     struct Slot {
         std::string_view key;
+        std::uint32_t hash = 0;
         std::uint32_t reason = kAbsent;
     };
 
-    static std::uint64_t hash(std::string_view key)
+    static std::uint32_t hash(std::string_view key)
     {
         // FNV-1a: runs are a few bytes long.
         std::uint64_t value = 0xCBF29CE484222325ULL;
         for (const char byte : key)
             value = (value ^ static_cast<unsigned char>(byte)) * 0x100000001B3ULL;
-        return value ^ (value >> 29);
+        return static_cast<std::uint32_t>(value ^ (value >> 32));
+    }
+
+    // Compares in place: for a few bytes a call to memcmp costs more.
+    static bool sameBytes(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
     }
 
     void grow()
