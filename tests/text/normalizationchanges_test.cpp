@@ -90,6 +90,10 @@ const Case kCases[] = {
     {"composed letter under NFC", "NFC", "\u00C5", {}},
     {"ligature under a canonical form", "NFC", "\uFB01", {}},
     {"ill-formed bytes pass through", "NFC", "a\xFF\xFE" "b", {}},
+    // A stray lead byte counts as a character, a stray continuation byte
+    // does not; both stand unchanged between two changes.
+    {"ill-formed bytes between changes", "NFD", "\u00E9\xFF\x80\u00E9",
+     {{0, 1, 0, 2, "decomposed (canonical)"}, {2, 1, 3, 2, "decomposed (canonical)"}}},
 };
 
 TEST(NormalizationChangesTest, RunsAndReasons)
@@ -128,7 +132,11 @@ TEST(NormalizationChangesTest, EachRunNormalizesToItsImage)
 {
     // Runs cut at boundaries are independent: a run normalized alone gives
     // exactly its image, and the text between runs is the same on both sides.
-    const std::string text = "\u1E0B\u0323 q\u0307\u0323 \uAC00\u11A8 \uFB01\u0301 \u00C5\u0301\u0323 \u0F73\u0F75";
+    // Long unchanged stretches and a long run (marks out of order) too,
+    // so that counting takes whole words as well as single bytes.
+    const std::string text = "\u1E0B\u0323 q\u0307\u0323 \uAC00\u11A8 \uFB01\u0301 \u00C5\u0301\u0323 \u0F73\u0F75"
+                             " a long stretch of plain words, then \u00E9 "
+                             "a\u0301\u0302\u0303\u0323\u0324\u0325\u0301 and \u00E9t\u00E9 at the end";
     for (const char* form : {"NFC", "NFD", "NFKC", "NFKD"}) {
         const auto mapping = Map(form, text);
         ASSERT_FALSE(mapping.runs.empty()) << form;
