@@ -158,7 +158,7 @@ std::size_t TextRenderer::offsetAt(const QPointF& point)
     return laid.from + TextLayoutCache::byteOffset(bytesOf(laid), index);
 }
 
-std::optional<TextView::ByteRange> TextRenderer::clusterAt(const QPointF& point)
+std::optional<TextView::DrawnCharacter> TextRenderer::clusterAt(const QPointF& point)
 {
     if (point.y() < 0)
         return std::nullopt;
@@ -174,14 +174,18 @@ std::optional<TextView::ByteRange> TextRenderer::clusterAt(const QPointF& point)
         return std::nullopt;
     const std::string_view bytes = bytesOf(laid);
     const QTextLine line = laid.layout.lineAt(row.row);
-    const double x = point.x() - kSidePadding + mView.mScrollX;
-    // Whether the cluster from..to is drawn over x; xToCursor answers the
+    const double origin = kSidePadding - mView.mScrollX;
+    const double x = point.x() - origin;
+    // The cluster from..to when it is drawn over x; xToCursor answers the
     // nearest character even beside the text (past a row's end, left of
     // its start), which must not count.
-    const auto under = [&](std::size_t from, std::size_t to) {
+    const auto drawnUnder = [&](std::size_t from, std::size_t to) -> std::optional<TextView::DrawnCharacter> {
         const double left = line.cursorToX(TextLayoutCache::utf16Index(bytes, from));
         const double right = line.cursorToX(TextLayoutCache::utf16Index(bytes, to));
-        return x >= std::min(left, right) && x < std::max(left, right);
+        if (x < std::min(left, right) || x >= std::max(left, right))
+            return std::nullopt;
+        const QRectF box(origin + std::min(left, right), y, std::abs(right - left), line.height());
+        return TextView::DrawnCharacter{laid.from + from, laid.from + to, box.toAlignedRect()};
     };
     std::size_t start = std::min(
         TextLayoutCache::byteOffset(bytes, line.xToCursor(x, QTextLine::CursorOnCharacter)), bytes.size());
@@ -193,15 +197,15 @@ std::optional<TextView::ByteRange> TextRenderer::clusterAt(const QPointF& point)
     std::size_t from = start;
     for (int step = 0; step < kLigatureReach && from < bytes.size(); ++step) {
         const std::size_t to = Graphemes::next(bytes, from);
-        if (under(from, to))
-            return TextView::ByteRange{laid.from + from, laid.from + to};
+        if (auto drawn = drawnUnder(from, to))
+            return drawn;
         from = to;
     }
     std::size_t to = start;
     for (int step = 0; step < kLigatureReach && to > 0; ++step) {
         from = Graphemes::previous(bytes, to);
-        if (under(from, to))
-            return TextView::ByteRange{laid.from + from, laid.from + to};
+        if (auto drawn = drawnUnder(from, to))
+            return drawn;
         to = from;
     }
     return std::nullopt;

@@ -26,9 +26,9 @@ public:
 
     // Returns the cluster edge nearest to a point in the viewport.
     std::size_t offsetAt(const QPointF& point);
-    // Returns the byte range of the cluster drawn under a point in the
-    // viewport, or nothing where no character is drawn.
-    std::optional<TextView::ByteRange> clusterAt(const QPointF& point);
+    // Returns the cluster drawn under a point in the viewport (its box in
+    // viewport coordinates), or nothing where no character is drawn.
+    std::optional<TextView::DrawnCharacter> clusterAt(const QPointF& point);
     // Returns the caret rectangle of offset in viewport coordinates (empty
     // when it is scrolled out of view).
     QRectF caretRect(std::size_t offset);

@@ -304,12 +304,15 @@ std::int64_t TextView::codePointAt(const QPoint& widgetPoint)
     return codePointOffset(offsetAt(viewport()->mapFrom(this, widgetPoint)));
 }
 
-std::optional<TextView::ByteRange> TextView::characterAt(const QPoint& widgetPoint)
+std::optional<TextView::DrawnCharacter> TextView::characterAt(const QPoint& widgetPoint)
 {
     const QPoint point = viewport()->mapFrom(this, widgetPoint);
     if (!viewport()->rect().contains(point))
         return std::nullopt;
-    return mRenderer->clusterAt(point);
+    std::optional<DrawnCharacter> character = mRenderer->clusterAt(point);
+    if (character)
+        character->box.translate(viewport()->mapTo(this, QPoint(0, 0)));
+    return character;
 }
 
 void TextView::setTints(std::vector<Tint> tints)

@@ -131,14 +131,16 @@ public:
     std::size_t offsetAt(const QPointF& point);
     // Returns the code-point offset nearest to a point in the widget.
     std::int64_t codePointAt(const QPoint& widgetPoint);
-    // Bytes from..to of the text.
-    struct ByteRange {
+    // A character (grapheme cluster) as drawn: its bytes from..to and the
+    // box it takes in the widget.
+    struct DrawnCharacter {
         std::size_t from = 0;
         std::size_t to = 0;
+        QRect box;
     };
-    // Returns the bytes of the character (grapheme cluster) drawn under a
-    // point in the widget, or nothing over empty space.
-    std::optional<ByteRange> characterAt(const QPoint& widgetPoint);
+    // Returns the character drawn under a point in the widget, or nothing
+    // over empty space.
+    std::optional<DrawnCharacter> characterAt(const QPoint& widgetPoint);
 
     // Gives the tints that reach into a byte range, in text order.
     using TintSource = std::function<std::vector<Tint>(std::size_t from, std::size_t to)>;

@@ -22,22 +22,23 @@ bool AreaInspector::eventFilter(QObject* watched, QEvent* event)
     if (watched != mArea || event->type() != QEvent::ToolTip)
         return QObject::eventFilter(watched, event);
     auto* help = static_cast<QHelpEvent*>(event);
-    const QString text = tooltipAt(help->pos());
+    const std::optional<Widgets::TextView::DrawnCharacter> character = mArea->characterAt(help->pos());
+    const QString text = character ? tooltipOf(*character) : QString();
     if (text.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
         return true;
     }
-    QToolTip::showText(help->globalPos(), text, mArea);
+    // The tooltip goes when the pointer leaves the character, so that the
+    // next one it rests on gets its own.
+    QToolTip::showText(help->globalPos(), text, mArea, character->box);
     return true;
 }
 
-QString AreaInspector::tooltipAt(const QPoint& widgetPoint) const
+QString AreaInspector::tooltipOf(const Widgets::TextView::DrawnCharacter& character) const
 {
-    const std::optional<Widgets::TextView::ByteRange> cluster = mArea->characterAt(widgetPoint);
-    if (!cluster)
-        return {};
-    const std::string_view bytes = std::string_view(mArea->utf8()).substr(cluster->from, cluster->to - cluster->from);
+    const std::string_view bytes =
+        std::string_view(mArea->utf8()).substr(character.from, character.to - character.from);
     std::vector<char32_t> codePoints;
     for (std::size_t at = 0; at < bytes.size();)
         codePoints.push_back(Utf8::next(bytes, at));
@@ -45,7 +46,7 @@ QString AreaInspector::tooltipAt(const QPoint& widgetPoint) const
         return {};
     // Qt tells which cluster a glyph belongs to, not which code point of
     // it: the first one is described and the others are named after it.
-    QString text = reasonLine(mArea->codePointOffset(cluster->from), codePoints.size())
+    QString text = reasonLine(mArea->codePointOffset(character.from), codePoints.size())
                    + InspectorWords::characterTooltip(codePoints.front());
     if (codePoints.size() > 1) {
         text += QStringLiteral("\n\n") + InspectorWords::otherCodePointsTitle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/textview.h"
+
 #include <QObject>
 #include <QString>
 
@@ -24,14 +26,11 @@ public:
 
     AreaInspector(Platform::TextArea* area, Side side, const ChangeLinks* links, QObject* parent = nullptr);
 
-    // Returns the tooltip of the character under a point of the area, or
-    // an empty text where no character is drawn.
-    QString tooltipAt(const QPoint& widgetPoint) const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString tooltipOf(const Widgets::TextView::DrawnCharacter& character) const;
     QString reasonLine(std::int64_t firstCodePoint, std::size_t count) const;
 
     Platform::TextArea* mArea;

@@ -114,7 +114,13 @@ void Window1HoverTest::hoveringACharacterDescribesIt()
     QFETCH(QString, last);
     myTextArea* hovered = area(inResult);
     hovered->setText(text.toStdString());
-    hover(hovered, pointOver(hovered, index));
+    const QPoint point = pointOver(hovered, index);
+    // The tooltip lasts while the pointer stays in the character's box.
+    const auto drawn = hovered->characterAt(hovered->viewport()->mapTo(hovered, point));
+    QVERIFY(drawn);
+    QVERIFY(drawn->box.contains(hovered->viewport()->mapTo(hovered, point)));
+    QCOMPARE(hovered->codePointOffset(drawn->from), index);
+    hover(hovered, point);
     QTRY_VERIFY2(QToolTip::isVisible() && QToolTip::text().startsWith(first), qPrintable(QToolTip::text()));
     QVERIFY2(QToolTip::text().endsWith(last), qPrintable(QToolTip::text()));
     // Without a command there is no reason to give.
