@@ -374,6 +374,10 @@
         <translation>この文字に含まれるほかの符号位置:</translation>
     </message>
     <message>
+        <source>… and %1 more</source>
+        <translation>… ほか %1 個</translation>
+    </message>
+    <message>
         <source>UTF-8 bytes (65 CC 81)</source>
         <translation>UTF-8 バイト (65 CC 81)</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <algorithm>
 #include <string_view>
 
 AreaInspector::AreaInspector(Platform::TextArea* area, Side side, const ChangeLinks* links, QObject* parent)
@@ -49,9 +50,15 @@ QString AreaInspector::tooltipOf(const Widgets::TextView::DrawnCharacter& charac
     QString text = reasonLine(mArea->codePointOffset(character.from), codePoints.size())
                    + InspectorWords::characterTooltip(codePoints.front());
     if (codePoints.size() > 1) {
+        // A base with hundreds of marks is one character too: the list
+        // stops where a tooltip would outgrow the screen.
+        constexpr std::size_t kListed = 10;
+        const std::size_t listed = std::min(codePoints.size() - 1, kListed);
         text += QStringLiteral("\n\n") + InspectorWords::otherCodePointsTitle();
-        for (std::size_t i = 1; i < codePoints.size(); ++i)
+        for (std::size_t i = 1; i <= listed; ++i)
             text += QLatin1Char('\n') + QString::fromStdString(CharacterInfo::Title(codePoints[i]));
+        if (codePoints.size() - 1 > listed)
+            text += QLatin1Char('\n') + InspectorWords::moreCodePoints(codePoints.size() - 1 - listed);
     }
     return text;
 }

@@ -60,6 +60,11 @@ QString otherCodePointsTitle()
     return QCoreApplication::translate("InspectorWords", "Also in this character:");
 }
 
+QString moreCodePoints(std::size_t count)
+{
+    return QCoreApplication::translate("InspectorWords", "… and %1 more").arg(count);
+}
+
 QString formatTitle(CopyAs::Format format)
 {
     switch (format) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 // The words of the character tooltips, change reasons and copy formats in
 // the user's language; the text services build the lines from them.
 namespace InspectorWords {
@@ -21,6 +23,8 @@ QString characterTooltip(char32_t codePoint);
 QString changedRunLine(const NormalizationChanges::Reason& reason);
 // Returns the heading over the further code points of a character.
 QString otherCodePointsTitle();
+// Returns the line that stands for count further code points not listed.
+QString moreCodePoints(std::size_t count);
 
 // Returns the menu title of a copy format: "U+0065 U+0301", "Names".
 QString formatTitle(CopyAs::Format format);

@@ -24,6 +24,7 @@ private slots:
     void hoveringACharacterDescribesIt_data();
     void hoveringACharacterDescribesIt();
     void aClusterNamesAllItsCodePoints();
+    void aLongClusterListsAFew();
     void changedRunsGiveTheirReason_data();
     void changedRunsGiveTheirReason();
     void emptySpaceShowsNoTooltip();
@@ -136,6 +137,21 @@ void Window1HoverTest::aClusterNamesAllItsCodePoints()
                  qPrintable(QToolTip::text()));
     QVERIFY2(QToolTip::text().endsWith(QStringLiteral("\n\nAlso in this character:\nU+0301 COMBINING ACUTE ACCENT")),
              qPrintable(QToolTip::text()));
+}
+
+void Window1HoverTest::aLongClusterListsAFew()
+{
+    // a with twelve COMBINING ACUTE ACCENTs: one character of thirteen code points.
+    std::string text = "a";
+    for (int i = 0; i < 12; ++i)
+        text += "\u0301";
+    myTextArea* target = area(false);
+    target->setText(text);
+    hover(target, pointOver(target, 0, 13));
+    QTRY_VERIFY2(QToolTip::isVisible() && QToolTip::text().startsWith(QStringLiteral("U+0061 ")),
+                 qPrintable(QToolTip::text()));
+    QCOMPARE(QToolTip::text().count(QStringLiteral("U+0301 COMBINING ACUTE ACCENT")), 10);
+    QVERIFY2(QToolTip::text().endsWith(QStringLiteral("\n… and 2 more")), qPrintable(QToolTip::text()));
 }
 
 void Window1HoverTest::changedRunsGiveTheirReason_data()
