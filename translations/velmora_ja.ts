@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Also in this character:</source>
-        <translation>この文字に含まれるほかの符号位置:</translation>
+        <translation>この文字に含まれるほかのコードポイント:</translation>
     </message>
     <message>
         <source>… and %1 more</source>
