@@ -165,6 +165,18 @@
         <source>Show Invisibles (Ctrl+Shift+I, or an area&apos;s context menu) labels the characters that draw nothing or look like a space with their code points (200B, 00A0, FE0F) and names each line break at the end of its line (CR, LF, CRLF, NEL, LS, PS). The text itself never changes.</source>
         <translation>「不可視文字を表示」（Ctrl+Shift+I、または各領域のコンテキストメニュー）は、何も描かれない文字や空白のように見える文字にコードポイント（200B、00A0、FE0F）のラベルを付け、各行末にその改行の種類（CR、LF、CRLF、NEL、LS、PS）を表示します。テキスト自体は変わりません。</translation>
     </message>
+    <message>
+        <source>Rest the pointer on a character in either area, or on a code point in the line under an area, to see its name and properties. Click a code point in that line to select just that character; its context menu copies the code points in other notations (Copy As).</source>
+        <translation>どちらかの領域の文字、または領域の下の欄のコードポイントにポインタを置くと、その名前と特性が表示されます。欄のコードポイントをクリックすると、その文字だけが選択されます。欄のコンテキストメニューでは、コードポイントを別の表記でコピーできます（形式を指定してコピー）。</translation>
+    </message>
+    <message>
+        <source>After a form is pressed, the runs of text it changed are tinted in both areas. A tinted character&apos;s details say why it changed, and selecting inside a tinted run selects its counterpart in the other area.</source>
+        <translation>正規化形式のボタンを押すと、変更された部分が両方の領域で色付けされます。色付けされた文字の詳細には変更の理由が表示され、色付けされた部分の中を選択すると、もう一方の領域の対応する部分が選択されます。</translation>
+    </message>
+    <message>
+        <source>The line at the bottom of the window tells which forms the focused area&apos;s text is already in and counts its code points, characters, UTF-8 bytes and UTF-16 units. It also says whether the result is still the input&apos;s form and whether the two texts are identical or equivalent: paste a second text into the result area to compare two strings that look alike.</source>
+        <translation>ウィンドウ下部の行には、フォーカスのある領域のテキストがすでにどの正規化形式になっているかと、コードポイント数、文字数、UTF-8 バイト数、UTF-16 単位数が表示されます。また、結果がまだ入力の正規化形式のままか、2 つのテキストが同一か等価かも表示されます。見た目が同じ 2 つの文字列を比べるには、2 つ目のテキストを結果領域に貼り付けてください。</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

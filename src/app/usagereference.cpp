@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 UsageReference::UsageReference(QWidget* parent)
@@ -14,13 +15,21 @@ UsageReference::UsageReference(QWidget* parent)
     body->setWordWrap(true);
     body->setTextFormat(Qt::RichText);
     body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    body->setMinimumWidth(480);
+    body->setMargin(4);
+    // The text outgrows a small screen (and Japanese runs longer): it
+    // scrolls rather than being cut off at the dialog's foot.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(body);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(body);
+    layout->addWidget(scroll);
     layout->addWidget(buttons);
+    resize(560, 600);
 }
 
 QString UsageReference::text()
@@ -45,6 +54,18 @@ QString UsageReference::text()
            "that draw nothing or look like a space with their code points (200B, 00A0, FE0F) "
            "and names each line break at the end of its line (CR, LF, CRLF, NEL, LS, PS). "
            "The text itself never changes."),
+        tr("Rest the pointer on a character in either area, or on a code point in the line "
+           "under an area, to see its name and properties. Click a code point in that line "
+           "to select just that character; its context menu copies the code points in other "
+           "notations (Copy As)."),
+        tr("After a form is pressed, the runs of text it changed are tinted in both areas. "
+           "A tinted character's details say why it changed, and selecting inside a tinted "
+           "run selects its counterpart in the other area."),
+        tr("The line at the bottom of the window tells which forms the focused area's text "
+           "is already in and counts its code points, characters, UTF-8 bytes and UTF-16 "
+           "units. It also says whether the result is still the input's form and whether the "
+           "two texts are identical or equivalent: paste a second text into the result area "
+           "to compare two strings that look alike."),
     };
     return QStringLiteral("<p>") + paragraphs.join(QStringLiteral("</p><p>"))
         + QStringLiteral("</p>");

@@ -364,8 +364,11 @@ Mapping Map(const std::string& formName, const std::string& text)
 {
     const icu::Normalizer2* normalizer = Normalizers::Named(formName);
     // ASCII is in every form; skipping ICU keeps large plain texts cheap.
-    if (normalizer == nullptr || isAscii(text))
-        return {text, {}};
+    if (normalizer == nullptr || isAscii(text)) {
+        Mapping unchanged;
+        unchanged.result = text;
+        return unchanged;
+    }
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw std::length_error("Text too long to normalize (2 GiB or more)");
 
