@@ -1,5 +1,6 @@
 #include "text/codepoint.h"
 
+#include "text/hexdigits.h"
 #include "text/utf8.h"
 
 #include <cstdint>
@@ -9,17 +10,6 @@ namespace {
 
 constexpr std::int64_t kBeyondUnicode = 0x110000;
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Reads the leading run of hexadecimal digits. Past U+10FFFF the exact value
 // no longer matters (it is not a character), so it saturates rather than
 // overflowing on a long run.
@@ -27,7 +17,7 @@ std::int64_t leadingHexValue(const std::string& text)
 {
     std::int64_t value = 0;
     for (const char c : text) {
-        const int digit = hexDigitValue(c);
+        const int digit = HexDigits::Value(c);
         if (digit < 0)
             break;
         value = value * 16 + digit;

@@ -2,6 +2,7 @@
 
 #include "text/characterinfo.h"
 #include "text/codepoint.h"
+#include "text/hexdigits.h"
 
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
@@ -84,17 +85,6 @@ const char* separator(Format format)
     }
 }
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::string Text(const std::vector<char32_t>& codePoints, Format format)
@@ -120,13 +110,13 @@ std::vector<char32_t> CodePointsOfReadout(std::string_view line)
     std::vector<char32_t> codePoints;
     std::size_t at = 0;
     while (at < line.size()) {
-        if (hexDigitValue(line[at]) < 0) {
+        if (HexDigits::Value(line[at]) < 0) {
             ++at;
             continue;
         }
         std::uint64_t value = 0;
-        for (; at < line.size() && hexDigitValue(line[at]) >= 0; ++at)
-            value = std::min<std::uint64_t>(value * 16 + static_cast<unsigned>(hexDigitValue(line[at])),
+        for (; at < line.size() && HexDigits::Value(line[at]) >= 0; ++at)
+            value = std::min<std::uint64_t>(value * 16 + static_cast<unsigned>(HexDigits::Value(line[at])),
                                             kLastCodePoint + 1);
         if (value <= kLastCodePoint)
             codePoints.push_back(static_cast<char32_t>(value));
