@@ -1,8 +1,10 @@
 // The preferences file's text: the store's own reader agrees with
-// nlohmann's strict parser, whatever loads can be saved, and what is saved
-// loads again unchanged; the textual readers take any member.
+// nlohmann's strict parser, the members kept as text read as the parsed
+// ones, whatever loads can be saved, and what is saved loads again
+// unchanged; the textual readers take any member.
 
 #include "fuzzsupport.h"
+#include "prefs/filemembers.h"
 #include "prefs/prefsclass.h"
 #include "prefs/prefsjson.h"
 
@@ -30,15 +32,6 @@ int depthOf(const Json& value)
     return deepest;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view kBlanks = " \t\r\n\f\v";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -49,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // nlohmann's parser takes a NUL for the end of its input, so only
     // texts without one are compared in both directions.
-    const std::string_view core = trimmed(text);
+    const std::string_view core = PrefsJson::WithoutSurroundingBlanks(text);
     if (!core.empty()) {
         const Json reference = Json::parse(core, nullptr, /*allow_exceptions=*/false);
         const bool referenceTakes = !reference.is_discarded() && reference.is_object()
@@ -59,8 +52,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else if (core.find('\0') == std::string_view::npos)
             require(!referenceTakes, "what nlohmann reads as a store, loads");
     }
+    // The store keeps a loaded file as its text and reads members on demand:
+    // that must agree with reading it whole.
+    const auto kept = FileMembers::FromText(text);
+    require(kept.has_value() == parsed.has_value(), "keeping and reading agree on what is valid");
     if (!parsed)
         return 0;
+    require(kept->ToObject() == *parsed, "the kept members build the parsed object");
+    int looked = 0;
+    for (const auto& [key, value] : parsed->items()) {
+        require(kept->Has(key) && kept->Find(key) == value, "a kept member reads as the parsed one");
+        if (++looked == 32)
+            break;  // each look is a pass over the members
+    }
 
     const auto written = PrefsJson::ExpandedText(*parsed);
     require(written.has_value(), "whatever loads can be saved");

@@ -13,12 +13,14 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,12 +77,21 @@ double startApplication(const DataHome& dataHome)
     return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Other work on the machine can stall any one start for a long while; the
+// medians of the runs are what a start costs.
 void BM_StartWithMembers(benchmark::State& state)
 {
     const DataHome empty(0);
     const DataHome full(static_cast<std::size_t>(state.range(0)));
-    double emptyTotal = 0;
-    double fullTotal = 0;
+    std::vector<double> emptyTimes;
+    std::vector<double> fullTimes;
     for (auto _ : state) {
         const double emptyTime = startApplication(empty);
         const double fullTime = startApplication(full);
@@ -88,14 +99,17 @@ void BM_StartWithMembers(benchmark::State& state)
             state.SkipWithError("the application did not start");
             break;
         }
-        emptyTotal += emptyTime;
-        fullTotal += fullTime;
+        emptyTimes.push_back(emptyTime);
+        fullTimes.push_back(fullTime);
         state.SetIterationTime(fullTime / 1e3);
     }
-    state.counters["empty_ms"] = emptyTotal / static_cast<double>(state.iterations());
-    state.counters["ratio"] = fullTotal / emptyTotal;
+    if (emptyTimes.empty())
+        return;
+    state.counters["empty_ms"] = median(emptyTimes);
+    state.counters["full_ms"] = median(fullTimes);
+    state.counters["ratio"] = median(fullTimes) / median(emptyTimes);
 }
-BENCHMARK(BM_StartWithMembers)->Arg(200'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartWithMembers)->Arg(200'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

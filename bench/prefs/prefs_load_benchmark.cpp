@@ -1,11 +1,12 @@
-// Loading a preferences file of N members: the time has to grow with the
-// file, not with its square.
+// Loading a preferences file of N members, and building the whole store
+// from it: the time has to grow with the file, not with its square.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "memberfile.h"
 #include "prefs/prefsclass.h"
@@ -51,6 +52,22 @@ void BM_LoadMembers(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LoadMembers)->Arg(0)->Arg(200'000)->Arg(1'400'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Loading keeps the members as the file's text; the first change builds
+// the whole store, as quitting does before it saves.
+void BM_LoadAndChangeMembers(benchmark::State& state)
+{
+    const MemberFile file(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        PrefsClass prefs("Velmora");
+        if (!prefs.Load())
+            state.SkipWithError("load failed");
+        prefs.Set("WindowLTWH", std::vector<std::int64_t>{10, 50, 700, 295});
+        benchmark::DoNotOptimize(prefs.Has("k00000"));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadAndChangeMembers)->Arg(200'000)->Arg(1'400'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "prefs/jsonreader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "text/hexdigits.h"
 
 namespace JsonReader {
 namespace {
@@ -76,7 +79,14 @@ void mergeRepeatedNames(Members& members)
     members.swap(merged);
 }
 
-void appendUtf8(std::string& out, std::uint32_t codePoint)
+// Takes the text of a string being checked and keeps none of it.
+struct Discard {
+    void append(const char*, std::size_t) {}
+    Discard& operator+=(char) { return *this; }
+};
+
+template <typename Out>
+void appendUtf8(Out& out, std::uint32_t codePoint)
 {
     if (codePoint < 0x80) {
         out += static_cast<char>(codePoint);
@@ -125,25 +135,49 @@ std::size_t outermostCommas(std::string_view text)
     return commas;
 }
 
+// The bytes a string holds as they are: printable ASCII but the quote and
+// the backslash.
+constexpr auto kPlainInString = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
 class Reader {
 public:
     Reader(std::string_view text, int maximumDepth)
-        : mAt(text.data()), mEnd(text.data() + text.size()), mDepthLeft(maximumDepth),
+        : mStart(text.data()), mAt(text.data()), mEnd(text.data() + text.size()), mDepthLeft(maximumDepth),
           mMaximumDepth(maximumDepth)
     {
-        mOutermostMembers = outermostCommas(text) + 1;
     }
 
     std::optional<Json> document()
     {
         Json value;
         skipBlanks();
-        if (!readValue(value))
+        if (!readValue(&value))
             return std::nullopt;
         skipBlanks();
         if (mAt != mEnd)
             return std::nullopt;
         return value;
+    }
+
+    std::optional<std::vector<MemberStart>> objectIndex()
+    {
+        // A member takes five bytes at the least ("":0 and a comma), so the
+        // list never outgrows this reservation; the pages of it that are
+        // never written cost nothing.
+        std::vector<MemberStart> starts;
+        starts.reserve(static_cast<std::size_t>(mEnd - mAt) / 5 + 1);
+        skipBlanks();
+        if (mAt == mEnd || *mAt != '{' || !checkObject(&starts))
+            return std::nullopt;
+        skipBlanks();
+        if (mAt != mEnd)
+            return std::nullopt;
+        return starts;
     }
 
 private:
@@ -169,93 +203,132 @@ private:
         return true;
     }
 
-    bool readValue(Json& out)
+    // Reads one value into out, or only checks it when out is null.
+    bool readValue(Json* out)
     {
         if (mAt == mEnd)
             return false;
         switch (*mAt) {
         case '{':
-            return readObject(out);
+            return out != nullptr ? readObject(*out) : checkObject(nullptr);
         case '[':
             return readArray(out);
-        case '"': {
-            std::string text;
-            if (!readString(text))
-                return false;
-            out = std::move(text);
-            return true;
-        }
+        case '"':
+            return readStringValue(out);
         case 't':
-            out = true;
-            return takeWord("true");
+            return readWord("true", true, out);
         case 'f':
-            out = false;
-            return takeWord("false");
+            return readWord("false", false, out);
         case 'n':
-            out = nullptr;
-            return takeWord("null");
+            return readWord("null", nullptr, out);
         default:
             return readNumber(out);
         }
     }
 
-    bool readObject(Json& out)
+    bool readWord(std::string_view word, const Json& value, Json* out)
+    {
+        if (out != nullptr)
+            *out = value;
+        return takeWord(word);
+    }
+
+    bool readStringValue(Json* out)
+    {
+        if (out == nullptr) {
+            Discard text;
+            return readString(text);
+        }
+        std::string text;
+        if (!readString(text))
+            return false;
+        *out = std::move(text);
+        return true;
+    }
+
+    // After an opening bracket: the comma-separated items up to the closing
+    // one, each read by readItem, one level deeper.
+    template <typename ReadItem>
+    bool readItems(char closing, ReadItem readItem)
     {
         if (--mDepthLeft < 0)
             return false;
         ++mAt;
-        out = Json::object();
-        auto& members = out.get_ref<Members&>();
-        if (mDepthLeft == mMaximumDepth - 1)
-            members.reserve(mOutermostMembers);
         skipBlanks();
-        if (!take('}')) {
+        if (!take(closing)) {
             do {
                 skipBlanks();
-                std::string name;
-                if (!readString(name))
-                    return false;
-                skipBlanks();
-                if (!take(':'))
-                    return false;
-                skipBlanks();
-                // The list's own emplace_back, not the map's searching one:
-                // looking each name up as it comes costs n² for n members.
-                members.emplace_back(std::move(name), Json());
-                if (!readValue(members.back().second))
+                if (!readItem())
                     return false;
                 skipBlanks();
             } while (take(','));
-            if (!take('}'))
+            if (!take(closing))
                 return false;
         }
-        if (hasRepeatedNames(members))
-            mergeRepeatedNames(members);
         ++mDepthLeft;
         return true;
     }
 
-    bool readArray(Json& out)
+    // The colon between a member's name and its value, with the blanks
+    // around it.
+    bool takeColon()
     {
-        if (--mDepthLeft < 0)
-            return false;
-        ++mAt;
-        out = Json::array();
-        auto& elements = out.get_ref<Json::array_t&>();
         skipBlanks();
-        if (!take(']')) {
-            do {
-                skipBlanks();
-                elements.emplace_back();
-                if (!readValue(elements.back()))
-                    return false;
-                skipBlanks();
-            } while (take(','));
-            if (!take(']'))
-                return false;
-        }
-        ++mDepthLeft;
+        if (!take(':'))
+            return false;
+        skipBlanks();
         return true;
+    }
+
+    bool readObject(Json& out)
+    {
+        out = Json::object();
+        auto& members = out.get_ref<Members&>();
+        if (mDepthLeft == mMaximumDepth)
+            members.reserve(outermostCommas(std::string_view(mAt, static_cast<std::size_t>(mEnd - mAt))) + 1);
+        const bool read = readItems('}', [&] {
+            std::string name;
+            if (!readString(name) || !takeColon())
+                return false;
+            // The list's own emplace_back, not the map's searching one:
+            // looking each name up as it comes costs n² for n members.
+            members.emplace_back(std::move(name), Json());
+            return readValue(&members.back().second);
+        });
+        if (!read)
+            return false;
+        if (hasRepeatedNames(members))
+            mergeRepeatedNames(members);
+        return true;
+    }
+
+    // Checks an object as readObject reads it, building nothing; notes where
+    // each member starts when starts is given.
+    bool checkObject(std::vector<MemberStart>* starts)
+    {
+        return readItems('}', [&] {
+            const char* name = mAt;
+            Discard decoded;
+            if (!readString(decoded))
+                return false;
+            if (starts != nullptr) {
+                starts->push_back({static_cast<std::uint32_t>(name - mStart), mStringEscaped ? 1u : 0u});
+            }
+            return takeColon() && readValue(nullptr);
+        });
+    }
+
+    // Reads an array into out, or only checks it when out is null.
+    bool readArray(Json* out)
+    {
+        Json::array_t* elements = nullptr;
+        if (out != nullptr) {
+            *out = Json::array();
+            elements = &out->get_ref<Json::array_t&>();
+        }
+        return readItems(']', [&] {
+            return readValue(elements != nullptr ? &elements->emplace_back() : nullptr);
+        });
     }
 
     bool readHex4(std::uint32_t& value)
@@ -264,22 +337,17 @@ private:
             return false;
         value = 0;
         for (int i = 0; i < 4; ++i, ++mAt) {
-            const char c = *mAt;
-            value <<= 4;
-            if (c >= '0' && c <= '9')
-                value |= static_cast<std::uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f')
-                value |= static_cast<std::uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F')
-                value |= static_cast<std::uint32_t>(c - 'A' + 10);
-            else
+            const int digit = HexDigits::Value(*mAt);
+            if (digit < 0)
                 return false;
+            value = (value << 4) | static_cast<std::uint32_t>(digit);
         }
         return true;
     }
 
     // After the backslash: one escape, appended to out as UTF-8.
-    bool readEscape(std::string& out)
+    template <typename Out>
+    bool readEscape(Out& out)
     {
         if (mAt == mEnd)
             return false;
@@ -312,7 +380,8 @@ private:
     }
 
     // One well-formed UTF-8 sequence of two to four bytes, copied to out.
-    bool readMultiByte(std::string& out)
+    template <typename Out>
+    bool readMultiByte(Out& out)
     {
         const auto lead = static_cast<unsigned char>(*mAt);
         int length = 0;
@@ -349,20 +418,22 @@ private:
         return true;
     }
 
-    bool readString(std::string& out)
+    // Inlined, as readNumber is, into the loops over items: a call for each
+    // name and number was a fifth of checking a file of small members.
+    template <typename Out>
+    [[gnu::always_inline]] bool readString(Out& out)
     {
         if (!take('"'))
             return false;
+        mStringEscaped = false;
         for (;;) {
             // Plain ASCII runs are copied whole.
             const char* run = mAt;
-            while (mAt != mEnd) {
-                const auto c = static_cast<unsigned char>(*mAt);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
-                    break;
-                ++mAt;
-            }
-            out.append(run, static_cast<std::size_t>(mAt - run));
+            const char* at = run;
+            while (at != mEnd && kPlainInString[static_cast<unsigned char>(*at)])
+                ++at;
+            mAt = at;
+            out.append(run, static_cast<std::size_t>(at - run));
             if (mAt == mEnd)
                 return false;
             const auto c = static_cast<unsigned char>(*mAt);
@@ -372,6 +443,7 @@ private:
             }
             if (c == '\\') {
                 ++mAt;
+                mStringEscaped = true;
                 if (!readEscape(out))
                     return false;
             } else if (c < 0x20 || !readMultiByte(out)) {
@@ -382,7 +454,8 @@ private:
 
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-    bool readNumber(Json& out)
+    // Reads a number into out, or only checks it when out is null.
+    [[gnu::always_inline]] bool readNumber(Json* out)
     {
         const char* start = mAt;
         const bool negative = take('-');
@@ -412,19 +485,25 @@ private:
             while (mAt != mEnd && isDigit(*mAt))
                 ++mAt;
         }
+        // Up to 18 digits fit either integer type: nothing to convert when
+        // only checking.
+        if (out == nullptr && integral && mAt - start <= 18 + (negative ? 1 : 0))
+            return true;
         if (integral) {
             if (negative) {
                 std::int64_t value = 0;
                 const auto [end, error] = std::from_chars(start, mAt, value);
                 if (error == std::errc() && end == mAt) {
-                    out = value;
+                    if (out != nullptr)
+                        *out = value;
                     return true;
                 }
             } else {
                 std::uint64_t value = 0;
                 const auto [end, error] = std::from_chars(start, mAt, value);
                 if (error == std::errc() && end == mAt) {
-                    out = value;
+                    if (out != nullptr)
+                        *out = value;
                     return true;
                 }
             }
@@ -442,7 +521,8 @@ private:
         } else if (error != std::errc() || !std::isfinite(value)) {
             return false;
         }
-        out = value;
+        if (out != nullptr)
+            *out = value;
         return true;
     }
 
@@ -484,11 +564,12 @@ private:
         return exponent <= 0;
     }
 
+    const char* mStart;
     const char* mAt;
     const char* mEnd;
     int mDepthLeft;
     int mMaximumDepth;
-    std::size_t mOutermostMembers = 0;
+    bool mStringEscaped = false;  // whether the last string read held an escape
 };
 
 }  // namespace
@@ -496,6 +577,13 @@ private:
 std::optional<Json> Read(std::string_view text, int maximumDepth)
 {
     return Reader(text, maximumDepth).document();
+}
+
+std::optional<std::vector<MemberStart>> IndexObject(std::string_view text, int maximumDepth)
+{
+    if (text.size() >= (std::size_t{1} << 31))
+        return std::nullopt;
+    return Reader(text, maximumDepth).objectIndex();
 }
 
 }  // namespace JsonReader

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,5 +20,18 @@ namespace JsonReader {
 // large for 64 bits, as a double. A name repeated in an object keeps its
 // first place and its last value.
 std::optional<nlohmann::ordered_json> Read(std::string_view text, int maximumDepth);
+
+// Where one member of an object starts in the text (the opening quote of
+// its name, as an offset), and whether an escape stands in its name.
+struct MemberStart {
+    std::uint32_t at : 31;
+    std::uint32_t nameEscaped : 1;
+};
+
+// Checks text exactly as Read does but builds no value; returns where each
+// member of the object it holds starts, in text order with repeated names
+// kept, or nothing when Read would refuse the text, its value is no object
+// or the text is 2 GiB or longer.
+std::optional<std::vector<MemberStart>> IndexObject(std::string_view text, int maximumDepth);
 
 }  // namespace JsonReader

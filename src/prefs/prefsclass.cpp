@@ -12,18 +12,18 @@ namespace fs = std::filesystem;
 
 using ReadStatus = PrefsFile::ReadResult::Status;
 
-// Returns the store a file's read result holds, or nothing.
-std::optional<PrefsJson::Json> usableContent(const PrefsFile::ReadResult& read)
+// Returns the members a file's read result holds, or nothing.
+std::optional<FileMembers> usableContent(PrefsFile::ReadResult read)
 {
     if (read.status != ReadStatus::Read)
         return std::nullopt;
-    return PrefsJson::ParseObject(read.text);
+    return FileMembers::FromText(std::move(read.text));
 }
 
 // Returns whether a regular file is there whose content cannot be used.
-bool isUnusableFile(const PrefsFile::ReadResult& read, bool parsed)
+bool isUnusableFile(ReadStatus status, bool parsed)
 {
-    return read.status == ReadStatus::Unusable || (read.status == ReadStatus::Read && !parsed);
+    return status == ReadStatus::Unusable || (status == ReadStatus::Read && !parsed);
 }
 
 }  // namespace
@@ -53,14 +53,16 @@ bool PrefsClass::Load()
     if (!folder)
         return false;
     mPrefsFile = *folder / (mAppName + ".pref");
-    const PrefsFile::ReadResult read = PrefsFile::Read(*mPrefsFile);
-    auto parsed = usableContent(read);
+    PrefsFile::ReadResult read = PrefsFile::Read(*mPrefsFile);
+    const ReadStatus status = read.status;
+    auto members = usableContent(std::move(read));
     // A file that is there but cannot be used still holds the user's bytes:
     // it is moved aside before the next save instead of being overwritten.
-    mSetAsideBeforeSave = isUnusableFile(read, parsed.has_value());
-    if (!parsed)
+    mSetAsideBeforeSave = isUnusableFile(status, members.has_value());
+    if (!members)
         return false;
-    mPrefs = std::move(*parsed);
+    mLoaded = std::move(members);
+    mPrefs = nlohmann::ordered_json::object();
     return true;
 }
 
@@ -68,6 +70,7 @@ bool PrefsClass::Save()
 {
     if (!mPrefsFile)
         return false;
+    buildStore();
     // Text that is not UTF-8 could not be loaded again: refuse it here
     // rather than write a file the next start would have to set aside.
     const auto text = PrefsJson::ExpandedText(mPrefs);
@@ -75,8 +78,9 @@ bool PrefsClass::Save()
         return false;
     if (mSetAsideBeforeSave) {
         // Another instance may have replaced or removed the file since.
-        const PrefsFile::ReadResult current = PrefsFile::Read(*mPrefsFile);
-        if (isUnusableFile(current, usableContent(current).has_value()) && !PrefsFile::SetAside(*mPrefsFile))
+        PrefsFile::ReadResult current = PrefsFile::Read(*mPrefsFile);
+        const ReadStatus status = current.status;
+        if (isUnusableFile(status, usableContent(std::move(current)).has_value()) && !PrefsFile::SetAside(*mPrefsFile))
             return false;
         mSetAsideBeforeSave = false;
     }
@@ -99,8 +103,22 @@ void PrefsClass::Remove()
     mSetAsideBeforeSave = false;
 }
 
+void PrefsClass::buildStore()
+{
+    if (!mLoaded)
+        return;
+    mPrefs = mLoaded->ToObject();
+    mLoaded.reset();
+}
+
 Variant PrefsClass::Get(const std::string& key) const
 {
+    if (mLoaded) {
+        const auto value = mLoaded->Find(key);
+        if (!value)
+            throw PreferenceNotFoundException(key);
+        return Variant::FromJson(*value);
+    }
     const auto member = mPrefs.find(key);
     if (member == mPrefs.end())
         throw PreferenceNotFoundException(key);
@@ -109,15 +127,19 @@ Variant PrefsClass::Get(const std::string& key) const
 
 void PrefsClass::Set(const std::string& key, const Variant& value)
 {
+    buildStore();
     mPrefs[key] = value.ToJson();
 }
 
 bool PrefsClass::Has(const std::string& key) const
 {
-    return mPrefs.contains(key);
+    return mLoaded ? mLoaded->Has(key) : mPrefs.contains(key);
 }
 
 void PrefsClass::Unset(const std::string& key)
 {
+    if (!Has(key))
+        return;
+    buildStore();
     mPrefs.erase(key);
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "prefs/filemembers.h"
 #include "prefs/preferencenotfoundexception.h"
 #include "prefs/variant.h"
 
@@ -76,8 +77,13 @@ private:
     std::optional<std::filesystem::path> locateFolder(bool create) const;
     std::string compactText(const std::string& key) const;
     std::vector<std::string> arrayPieces(const std::string& key) const;
+    void buildStore();
 
     nlohmann::ordered_json mPrefs = nlohmann::ordered_json::object();
+    // The content of the last Load until the first change or save: reads
+    // are answered from the file's text, and mPrefs is built from it only
+    // when something writes.
+    std::optional<FileMembers> mLoaded;
     std::optional<std::filesystem::path> mPrefsFile;
     std::string mAppName;
     bool mSetAsideBeforeSave = false;

@@ -184,6 +184,7 @@ ReadResult Read(const fs::path& file)
     if (input.get() < 0 || ::fstat(input.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return {Status::Unusable, {}};
     ReadResult result{Status::Read, {}};
+    result.text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(input.get(), buffer, sizeof buffer);

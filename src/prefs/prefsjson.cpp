@@ -5,9 +5,8 @@
 #include "prefs/jsonreader.h"
 
 namespace PrefsJson {
-namespace {
 
-std::string_view trimmed(std::string_view text)
+std::string_view WithoutSurroundingBlanks(std::string_view text)
 {
     constexpr std::string_view kBlanks = " \t\r\n\f\v";
     const auto first = text.find_first_not_of(kBlanks);
@@ -16,11 +15,9 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-}  // namespace
-
 std::optional<Json> ParseObject(const std::string& fileText)
 {
-    const std::string_view text = trimmed(fileText);
+    const std::string_view text = WithoutSurroundingBlanks(fileText);
     if (text.empty())
         return Json::object();
     auto parsed = JsonReader::Read(text, kMaximumDepth);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,10 @@ using Json = nlohmann::ordered_json;
 // Deeper nesting than this is no settings file, and would cost the
 // recursive writer its stack on the next save.
 inline constexpr int kMaximumDepth = 256;
+
+// Returns the part of a file's text that is read as JSON: without the white
+// space (JSON's and form feeds and vertical tabs) around it.
+std::string_view WithoutSurroundingBlanks(std::string_view text);
 
 // Returns the object that a file's text holds, members in file order (a
 // repeated name keeps its first place and its last value); blank text is an

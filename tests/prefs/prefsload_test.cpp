@@ -29,8 +29,8 @@ std::string fileOfMembers(std::size_t count)
 }
 
 // A million members: with a lookup per inserted member (n² comparisons)
-// this load would run for a quarter of an hour; in linear time it is a
-// fraction of a second.
+// loading and changing them would run for a quarter of an hour; in linear
+// time it is a fraction of a second.
 TEST_F(PrefsLoad, AMillionMembersLoadInFileOrder)
 {
     constexpr std::size_t kMembers = 1u << 20;
@@ -40,6 +40,44 @@ TEST_F(PrefsLoad, AMillionMembersLoadInFileOrder)
     EXPECT_EQ(prefs.Get("k1").integerValue(), 1);
     EXPECT_EQ(prefs.Get("k" + std::to_string(kMembers - 1)).integerValue(), static_cast<std::int64_t>((kMembers - 1) % 10));
     EXPECT_FALSE(prefs.Has("k" + std::to_string(kMembers)));
+
+    // The first change builds the whole store from the text.
+    prefs.Set("k1", 7);
+    EXPECT_EQ(prefs.Get("k1").integerValue(), 7);
+    EXPECT_EQ(prefs.Get("k" + std::to_string(kMembers - 1)).integerValue(), static_cast<std::int64_t>((kMembers - 1) % 10));
+}
+
+// A loaded file's members are read from its text only when asked for:
+// each reads as the whole file parsed would (escaped names, the last value
+// of a repeated name, repeats inside, every number form), and a save writes
+// every member the file held.
+TEST_F(PrefsLoad, MembersReadOnDemandAgreeWithTheWholeFileAndAllAreSaved)
+{
+    const std::string text = " \f{\"a\":1,\"W\\u0069ndow\":[1,2],\"a\":{\"y\":1,\"y\":2},\"n\":-0,"
+        "\"f\":1.50,\"e\":1E2,\"big\":18446744073709551615,\"s\":\"\\u00e9\\\"\\n\","
+        "\"t\":true,\"z\":null,\"\\u0061b\":\"x\",\"\":{}}\n";
+    writeFile(text);
+    const auto parsed = PrefsJson::ParseObject(text);
+    ASSERT_TRUE(parsed);
+    PrefsClass prefs("Velmora");
+    ASSERT_TRUE(prefs.Load());
+    for (const auto& [key, value] : parsed->items()) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(prefs.Has(key));
+        EXPECT_EQ(prefs.Get(key), Variant::FromJson(value));
+    }
+    EXPECT_TRUE(prefs.Has("Window"));
+    EXPECT_FALSE(prefs.Has("W\\u0069ndow"));  // a name is what its escapes stand for
+    EXPECT_FALSE(prefs.Has("A"));
+    EXPECT_THROW(prefs.Get("window"), PreferenceNotFoundException);
+
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(readFile(file()), PrefsJson::ExpandedText(*parsed));
+    prefs.Set("added", 1);
+    ASSERT_TRUE(prefs.Save());
+    auto changed = *parsed;
+    changed["added"] = 1;
+    EXPECT_EQ(readFile(file()), PrefsJson::ExpandedText(changed));
 }
 
 TEST(PrefsJson, KeepsFileOrderAndTheFirstPlaceOfARepeatedName)
