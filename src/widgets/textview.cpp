@@ -315,23 +315,6 @@ std::optional<TextView::DrawnCharacter> TextView::characterAt(const QPoint& widg
     return character;
 }
 
-void TextView::setTints(std::vector<Tint> tints)
-{
-    for (Tint& tint : tints) {
-        tint.from = std::min(tint.from, mBuffer.size());
-        tint.to = std::clamp(tint.to, tint.from, mBuffer.size());
-    }
-    if (tints.empty()) {
-        setTintSource(nullptr);
-        return;
-    }
-    setTintSource([tints = std::move(tints)](std::size_t from, std::size_t to) {
-        auto first = std::partition_point(tints.begin(), tints.end(), [&](const Tint& each) { return each.to <= from; });
-        auto last = std::partition_point(first, tints.end(), [&](const Tint& each) { return each.from < to; });
-        return std::vector<Tint>(first, last);
-    });
-}
-
 void TextView::setTintSource(TintSource source)
 {
     mTintSource = std::move(source);
@@ -341,28 +324,6 @@ void TextView::setTintSource(TintSource source)
 std::vector<TextView::Tint> TextView::tintsIn(std::size_t from, std::size_t to) const
 {
     return mTintSource ? mTintSource(from, to) : std::vector<Tint>{};
-}
-
-void TextView::setCodePointTints(std::vector<Tint> tints)
-{
-    // Tints come in text order, so one walk converts them all; a tint that
-    // goes back starts the walk again from the top.
-    const std::string_view text = mBuffer.text();
-    std::int64_t walkedCodePoints = 0;
-    std::size_t walkedBytes = 0;
-    const auto toBytes = [&](std::size_t codePoints) {
-        const auto target = static_cast<std::int64_t>(codePoints);
-        if (target < walkedCodePoints)
-            walkedCodePoints = 0, walkedBytes = 0;
-        walkedBytes += Utf8::byteOffsetOfCharacters(text.substr(walkedBytes), target - walkedCodePoints);
-        walkedCodePoints = target;
-        return walkedBytes;
-    };
-    for (Tint& tint : tints) {
-        tint.from = toBytes(tint.from);
-        tint.to = toBytes(tint.to);
-    }
-    setTints(std::move(tints));
 }
 
 void TextView::setFormatProvider(TextLayoutCache::FormatProvider provider)

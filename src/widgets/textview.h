@@ -145,12 +145,9 @@ public:
     // Gives the tints that reach into a byte range, in text order.
     using TintSource = std::function<std::vector<Tint>(std::size_t from, std::size_t to)>;
 
-    // Tints byte ranges (or code-point ranges) until the next edit; the
-    // ranges are in text order and do not overlap.
-    void setTints(std::vector<Tint> tints);
-    void setCodePointTints(std::vector<Tint> codePointTints);
-    // Tints what a source gives until the next edit: a text with millions
-    // of tinted runs need not hold a range for each.
+    // Tints what a source gives until the next edit (none for an empty
+    // source). Asking per painted range lets a text with millions of
+    // tinted runs do without a range for each.
     void setTintSource(TintSource source);
     // Returns the tints that reach into the byte range from..to.
     std::vector<Tint> tintsIn(std::size_t from, std::size_t to) const;

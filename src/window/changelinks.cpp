@@ -38,8 +38,8 @@ void ChangeLinks::areaEdited()
     if (!mMapping)
         return;
     mMapping.reset();
-    mTarget->setTints({});
-    mResult->setTints({});
+    mTarget->setTintSource({});
+    mResult->setTintSource({});
 }
 
 void ChangeLinks::selectionMoved(Platform::TextArea* area)
