@@ -43,25 +43,19 @@ public:
 
     std::int32_t offsetOf(std::int32_t byte)
     {
-        // Up to eight bytes at a time: a byte starts a code point unless it
-        // is 10xxxxxx, that is unless bit 7 is set and bit 6 is clear. The
-        // multiplication adds up the eight flags in the top byte (without a
-        // popcnt instruction std::popcount is a library call). Runs lie a
-        // few bytes apart, so a short step is the common one: it loads a
-        // whole word and keeps the bytes before byte, the low ones on a
-        // little-endian machine.
-        constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-        constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
+        // Up to eight bytes at a time. Runs lie a few bytes apart, so a short
+        // step is the common one: it loads a whole word and keeps the bytes
+        // before byte, the low ones on a little-endian machine.
         if constexpr (std::endian::native == std::endian::little) {
             const auto size = static_cast<std::int32_t>(mText.size());
             while (mByte < byte && mByte + 8 <= size) {
                 const std::int32_t step = std::min(byte - mByte, 8);
                 std::uint64_t word = 0;
                 std::memcpy(&word, mText.data() + mByte, sizeof word);
-                std::uint64_t continuation = (word & ~(word << 1) & kHighBits) >> 7;
+                std::uint64_t continuation = Utf8::continuationFlags(word);
                 if (step < 8)
                     continuation &= (std::uint64_t{1} << (8 * step)) - 1;
-                mCodePoints += step - static_cast<std::int32_t>((continuation * kLowBits) >> 56);
+                mCodePoints += step - Utf8::flagCount(continuation);
                 mByte += step;
             }
         }

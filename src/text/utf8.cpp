@@ -3,7 +3,6 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -62,15 +61,13 @@ std::size_t codePointStart(std::string_view text, std::size_t offset)
 
 std::int64_t codePointCount(std::string_view text)
 {
-    // Eight bytes at a time: a continuation byte has its top bit set and the
-    // next bit clear. Selecting all of a 10 MiB text asks for this count.
-    constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+    // Eight bytes at a time: selecting all of a 10 MiB text asks for this count.
     std::size_t continuations = 0;
     std::size_t at = 0;
     for (; at + 8 <= text.size(); at += 8) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + at, sizeof word);
-        continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & kTopBits));
+        continuations += static_cast<std::size_t>(flagCount(continuationFlags(word)));
     }
     for (; at < text.size(); ++at)
         continuations += isContinuationByte(static_cast<unsigned char>(text[at])) ? 1 : 0;

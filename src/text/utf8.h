@@ -29,6 +29,21 @@ std::size_t codePointStart(std::string_view text, std::size_t offset);
 // Returns how many code points text holds (its non-continuation bytes).
 std::int64_t codePointCount(std::string_view text);
 
+// Flags the continuation bytes (10xxxxxx) of eight bytes read as a word:
+// bit 0 of each flagged byte is set, every other bit is clear.
+constexpr std::uint64_t continuationFlags(std::uint64_t word)
+{
+    return (word & ~(word << 1) & 0x8080808080808080u) >> 7;
+}
+
+// Returns how many bytes continuationFlags flagged. A multiplication adds
+// the eight flags up in the top byte: without a popcnt instruction
+// std::popcount is a library call.
+constexpr int flagCount(std::uint64_t flags)
+{
+    return static_cast<int>((flags * 0x0101010101010101u) >> 56);
+}
+
 // Returns text unchanged when it is well-formed UTF-8, else a copy in which
 // each ill-formed sequence is U+FFFD, so that what follows can rely on it.
 std::string wellFormed(std::string text);
